@@ -1,0 +1,80 @@
+// The program's ANSI text type: a value type with the members the program
+// uses. Indexing past the end throws std::out_of_range, as the container types
+// of the platform raise their exceptions on a bad index.
+#pragma once
+
+#include <cstdarg>
+#include <string>
+#include <vector>
+
+class CString {
+ public:
+  CString() = default;
+  CString(const char* text) : text_(text ? text : "") {}  // NOLINT: implicit like the original
+  CString(const std::string& text) : text_(text) {}       // NOLINT
+  CString(char ch, int repeat = 1) : text_(repeat > 0 ? static_cast<size_t>(repeat) : 0, ch) {}
+
+  CString& operator=(const char* text) {
+    text_ = text ? text : "";
+    return *this;
+  }
+  CString& operator+=(const CString& other) {
+    text_ += other.text_;
+    return *this;
+  }
+  CString& operator+=(const char* text) {
+    if (text) text_ += text;
+    return *this;
+  }
+  CString& operator+=(char ch) {
+    text_ += ch;
+    return *this;
+  }
+
+  // printf-style formatting; any length, never truncated.
+  void Format(const char* format, ...)
+#if defined(__GNUC__)
+      __attribute__((format(printf, 2, 3)))
+#endif
+      ;
+  void FormatV(const char* format, va_list args);
+
+  int GetLength() const { return static_cast<int>(text_.size()); }
+  bool IsEmpty() const { return text_.empty(); }
+  void Empty() { text_.clear(); }
+
+  char GetAt(int index) const { return text_.at(CheckedIndex(index)); }
+  void SetAt(int index, char ch) { text_.at(CheckedIndex(index)) = ch; }
+  char operator[](int index) const { return GetAt(index); }
+
+  // Substrings clamp their bounds, as the class library's do.
+  CString Mid(int first) const;
+  CString Mid(int first, int count) const;
+  CString Left(int count) const;
+  CString Right(int count) const;
+  int Find(char ch, int start = 0) const;
+  int Find(const char* sub, int start = 0) const;
+  int ReverseFind(char ch) const;
+
+  operator const char*() const { return text_.c_str(); }  // NOLINT: implicit like the original
+  const char* c_str() const { return text_.c_str(); }
+  const std::string& str() const { return text_; }
+
+  friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
+  friend bool operator!=(const CString& a, const CString& b) { return a.text_ != b.text_; }
+  friend bool operator==(const CString& a, const char* b) { return a.text_ == (b ? b : ""); }
+  friend bool operator!=(const CString& a, const char* b) { return !(a == b); }
+  friend bool operator<(const CString& a, const CString& b) { return a.text_ < b.text_; }
+  friend CString operator+(CString a, const CString& b) { return a += b; }
+  friend CString operator+(CString a, const char* b) { return a += b; }
+  friend CString operator+(const char* a, const CString& b) { return CString(a) += b; }
+  friend CString operator+(CString a, char b) { return a += b; }
+
+ private:
+  size_t CheckedIndex(int index) const {
+    return index < 0 ? static_cast<size_t>(-1) : static_cast<size_t>(index);
+  }
+  std::string text_;
+};
+
+using CStringArray = std::vector<CString>;

@@ -1,0 +1,47 @@
+// A 24-bit picture in memory: rows top-down (row 0 is the top of the picture),
+// each row 3 bytes per pixel in blue, green, red order, padded to a stride of
+// (3 * width + 3) & ~3 bytes. Made from a GDI bitmap and turned back into one.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+class PixelImage {
+ public:
+  PixelImage() = default;
+  PixelImage(int width, int height);  // black picture
+
+  // Reads any GDI bitmap as 24-bit pixels. NULL or an unreadable bitmap gives
+  // an empty picture (width and height 0).
+  static PixelImage FromBitmap(HBITMAP bitmap);
+
+  // A new 24-bit DIB section holding a copy of the pixels; the caller owns it.
+  // NULL for an empty picture.
+  HBITMAP MakeBitmap() const;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int Stride() const { return stride_; }
+  bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
+
+  uint8_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * stride_; }
+  const uint8_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * stride_; }
+  const uint8_t* Bits() const { return pixels_.data(); }
+
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  // RGB of one pixel; black outside the picture.
+  COLORREF GetPixel(int x, int y) const;
+  // Ignored outside the picture.
+  void SetPixel(int x, int y, COLORREF colour);
+
+  static int StrideFor(int width) { return (3 * width + 3) & ~3; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  int stride_ = 0;
+  std::vector<uint8_t> pixels_;
+};
