@@ -1,0 +1,87 @@
+#pragma once
+// Synthesised mouse input: moves, clicks, double clicks and drags sent to the
+// whole desktop, one event per SendInput call. Points and rectangles are
+// window-relative to the window passed first; the functions convert them to
+// screen coordinates themselves.
+//
+// Button numbers: 0 left, 1 right, 2 middle in the click functions; the drag
+// and press functions tell only 0 (left) from any other number (right).
+// With swapped buttons (SM_SWAPBUTTON) 0 and 1 are exchanged first, so the
+// event goes to the physical button that acts as the requested logical one.
+//
+// Every function reports false when the window is not a window, and also when
+// any of its events was not inserted into the input stream (input blocked by
+// another desktop, for instance): the caller must not believe a move was made.
+
+#include <windows.h>
+
+// Every event of this family passes through this one function pointer, so that
+// tests can record the exact records without moving the real cursor.
+using SendInputFunction = UINT(WINAPI*)(UINT count, LPINPUT inputs, int size);
+
+// Installs a replacement for SendInput (nullptr puts the system's back) and
+// returns the one that was installed before.
+SendInputFunction SetSendInputFunction(SendInputFunction replacement);
+
+// Sends one INPUT record alone; returns the number of events inserted (0 or 1).
+UINT SendOneInput(INPUT& input);
+
+// The absolute coordinate SendInput expects for a screen pixel: the primary
+// screen's 0..extent-1 mapped onto 0..65535.
+int NormalisedMouseCoordinate(int pixel, int screenExtent);
+
+// Moves the cursor to a point in screen coordinates; returns SendInput's count.
+UINT MoveMouseTo(int x, int y);
+
+// A click (or two) at a random point of [left, right) x [top, bottom).
+// An empty or inverted rectangle clicks at its left/top edge.
+bool MouseClickInRect(HWND window, int left, int top, int right, int bottom, int button,
+                      bool restoreCursor, bool doubleClick, int restoreDelay, int pressDelay,
+                      int hold);
+bool ClickInRect(HWND window, int left, int top, int right, int bottom, int button,
+                 bool restoreCursor, int restoreDelay, int pressDelay, int hold);
+bool DoubleClickInRect(HWND window, int left, int top, int right, int bottom, int button,
+                       bool restoreCursor, int restoreDelay, int pressDelay, int hold);
+
+// Drags from start to end through steps-1 evenly spaced points.
+bool DragMouse(HWND window, int startX, int startY, int endX, int endY, int steps, int button,
+               bool restoreCursor, int stepDelay, int restoreDelay, int hold, int pressDelay);
+
+// The rest of the family; the assistant itself plays with the three above.
+bool MouseClickAtPoint(HWND window, int x, int y, int button, bool restoreCursor, bool doubleClick,
+                       int restoreDelay, int pressDelay, int hold);
+bool ClickAtPoint(HWND window, int x, int y, int button, bool restoreCursor, int restoreDelay,
+                  int pressDelay, int hold);
+bool DoubleClickAtPoint(HWND window, int x, int y, int button, bool restoreCursor,
+                        int restoreDelay, int pressDelay, int hold);
+
+// Read and reset only by PressAndHold: a request to end the press, and extra
+// milliseconds to add to the hold time.
+extern volatile bool PressAndHoldStop;
+extern volatile int PressAndHoldExtension;
+
+// Presses at a point for holdTime ms; false when the user moved the cursor
+// more than 5 px away during a press (or an event was not inserted).
+bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool restoreCursor,
+                  bool doubleClick, int restoreDelay);
+
+bool MouseButtonDown(int button, int delayBefore, int delayAfter);
+bool MouseButtonUp(int button, int delayBefore, int delayAfter);
+
+bool DragMouseVia(HWND window, int startX, int startY, int viaX, int viaY, int endX, int endY,
+                  int button, bool restoreCursor, int stepDelay, int restoreDelay, int hold,
+                  int pressDelay);
+bool DragMouseVia2(HWND window, int startX, int startY, int via1X, int via1Y, int via2X, int via2Y,
+                   int endX, int endY, int button, bool restoreCursor, int stepDelay,
+                   int restoreDelay, int hold, int pressDelay);
+bool DragMouseWaypoints(HWND window, int startX, int startY, int endX, int endY, int button,
+                        bool restoreCursor, int restoreDelay, int hold, int pressDelay,
+                        BYTE waypoints, int delayAfterPress);
+bool DragRectToRect(HWND window, int startLeft, int startTop, int startRight, int startBottom,
+                    int endLeft, int endTop, int endRight, int endBottom, int button,
+                    bool restoreCursor, int restoreDelay, int hold, int pressDelay,
+                    BYTE waypoints, int delayAfterPress);
+
+bool MoveMouseInRect(HWND window, int left, int top, int right, int bottom, bool restoreCursor,
+                     int restoreDelay);
+bool MoveMouseToWindowPoint(HWND window, int x, int y, bool restoreCursor, int restoreDelay);

@@ -1,0 +1,60 @@
+// Geometry on the game window, waits that keep the message loop alive, and the
+// mouse-button test.
+//
+// Window-relative coordinates are pixel offsets from the top-left corner of
+// the window rectangle (GetWindowRect: frame and title bar included), not of
+// the client area. Every function that reads a window's rectangle treats a
+// window whose rectangle cannot be read as an empty rectangle at (0, 0).
+#pragma once
+
+#include <windows.h>
+
+// Centre of an inclusive rectangle:
+// (left + (right - left + 1) / 2, top + (bottom - top + 1) / 2).
+POINT RectCenter(int left, int top, int right, int bottom);
+
+// Follows GetParent up to the last window below the desktop. NULL gives NULL,
+// the desktop window gives itself.
+HWND GetTopAncestor(HWND window);
+
+// (x, y) window-relative -> screen coordinates.
+POINT WindowPointToScreen(HWND window, int x, int y);
+
+// Window-relative -> screen coordinates in place, through the client area so
+// that a mirrored layout is honoured.
+void WindowToScreen(HWND window, POINT& point);
+
+// Window-relative -> client coordinates in place.
+void WindowPointToClient(HWND window, POINT& point);
+
+// 0 <= x <= width and 0 <= y <= height of the window rectangle (the far edge
+// counts as inside).
+bool PointInWindow(HWND window, int x, int y);
+
+RECT OffsetRectX(RECT rect, int d);  // d added to left and right
+RECT OffsetRectY(RECT rect, int d);  // d added to top and bottom
+RECT RectToOrigin(RECT rect);        // (0, 0, right - left, bottom - top)
+
+// True when window A's rectangle intersects (left, top, right, bottom) given
+// window-relative to window B. Rectangles that only share an edge do not.
+bool WindowOverlapsRect(HWND windowA, HWND windowB, int left, int top, int right, int bottom);
+
+// Copies the window's screen area into slot: deletes the bitmap the slot held,
+// then captures the window rectangle taken as inclusive bounds, so the new
+// bitmap is one pixel wider and taller than the window and its pixel (x, y) is
+// the window-relative point (x, y). The slot ends up NULL when nothing could
+// be captured, never holding a deleted handle. Replacing WindowCapture this
+// way bumps WindowCaptureSerial. Returns whether the copy succeeded.
+bool CaptureWindowArea(HWND window, HBITMAP& slot);
+
+// Dispatches every message waiting for this thread (quit messages included).
+void PumpMessages();
+
+// Waits at least ms milliseconds, pumping messages between 1 ms sleeps, and
+// returns the time that passed. Handlers of this thread, timers included, can
+// run inside the wait. A wait of 0 pumps nothing.
+unsigned WaitWithMessages(unsigned ms);
+
+// Whether the logical left (button 0) or right (any other value) mouse button
+// is held down right now, honouring swapped buttons.
+bool IsMouseButtonDown(int button);
