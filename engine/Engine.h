@@ -1,0 +1,77 @@
+// The move engine: Engine::Step turns the screen state of one tick into an
+// action list, and Engine::FindMove runs the rule cascade that picks the next
+// card move. Step starts FindMove on a worker thread; FindMove and the board
+// queries are plain code and can be run directly (tests, the Klondike harness).
+//
+// The class holds no data: everything it reads and writes is process-wide
+// (SharedState.h).
+#pragma once
+
+#include <vector>
+
+#include "CString.h"
+#include "Card.h"
+#include "SharedState.h"
+
+// Codes 0-25 click the screen element of that index; 26 plays the move points.
+using ActionList = std::vector<int>;
+constexpr int kPlayMovePoints = 26;
+
+class Engine {
+ public:
+  Engine();
+  // Waits, bounded, for a running worker, so the worker never outlives the
+  // engine's owner.
+  virtual ~Engine();
+
+  // One tick on the UI thread; state is the 27-character screen state.
+  ActionList Step(CString state);
+  // Sets x, y, x2, y2 of MovePoints to -1.
+  void ResetMovePoints();
+  // The rule cascade over EngineBoard and EngineScreenState. Returns the click
+  // point ((-1, -1) when no move); a drag target goes into MovePoints.x2/y2.
+  ScreenPoint FindMove();
+
+  // How long the destructor waits for a running worker, in milliseconds.
+  static constexpr int kWorkerShutdownWaitMs = 5000;
+
+  // --- Board queries over EngineBoard -------------------------------------
+  card GetColumnBase(int column) const;
+  card GetColumnFront(int column) const;
+  // The n-th readable card from the front (the front is 0); the readable card
+  // nearest element 0 when there are fewer; a blank card when none.
+  card GetColumnCard(int column, int n) const;
+  card GetFoundationTop(int foundation) const;
+  card GetWasteTop() const;
+  card GetWasteSecond() const;
+  card GetWasteThird() const;
+  int EmptyColumnCount() const;
+
+  // --- Rule predicates ------------------------------------------------------
+  bool AllFoundationsStarted() const;
+  bool FitsFoundation(char rank, char suit) const;
+  bool FitsColumnFront(char rank, int colour) const;
+  bool HighBaseFitsOn(char rank, int colour) const;
+  bool LowBaseFitsOn(char rank, int colour) const;
+  bool WasteTopFitsOn(char rank, int colour) const;
+  bool LowKingBase() const;
+  bool LowQueenBase(int colour) const;
+  bool LowSingleFollows(char rank, char suit) const;
+  bool LowSingleFitsFoundation() const;
+  bool WasteTopIsKing() const;
+  bool WasteKingRelaxed() const;
+  bool WasteKingForLowQueen() const;
+
+  // --- Split finders (0 = none) -----------------------------------------------
+  int FindFoundationSplit(int column) const;
+  int FindWastePairSplit(int column) const;
+  bool CanTakeWastePairCover(char rank, int colour) const;
+
+  // Heights are measured up from TableauReferenceY.
+  static bool IsHigh(const card& c);
+  static bool IsLow(const card& c);
+
+ private:
+  // Starts EngineThreadProc on a detached thread; false when it cannot.
+  bool StartWorker();
+};
