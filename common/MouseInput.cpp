@@ -1,0 +1,359 @@
+#include "MouseInput.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "WindowGeometry.h"
+
+volatile bool PressAndHoldStop = false;
+volatile int PressAndHoldExtension = 0;
+
+namespace {
+
+SendInputFunction installedSendInput = nullptr;
+
+struct ButtonEvents {
+  DWORD down;
+  DWORD up;
+};
+
+// The physical button that acts as the requested logical one. The middle
+// button is never swapped; any other number becomes the left button when the
+// buttons are swapped.
+int PhysicalButton(int button) {
+  if (button == 2 || GetSystemMetrics(SM_SWAPBUTTON) == 0) return button;
+  return button == 0 ? 1 : 0;
+}
+
+ButtonEvents ClickEvents(int button) {
+  if (button == 0) return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+  if (button == 2) return {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP};
+  return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+}
+
+// Drags and presses know only left and "anything else".
+ButtonEvents PressEvents(int button) {
+  if (button == 0) return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+  return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+}
+
+int RandomDelay() { return rand() % 8; }
+
+// A random offset in [0, span); rand() is drawn even for an empty span so
+// that the generator advances the same way whatever the rectangle, and an
+// empty or inverted span (the 0-wide defaults of unused elements) gives 0
+// instead of a division by zero.
+int RandomOffset(int span) {
+  const int drawn = rand();
+  return span > 0 ? drawn % span : 0;
+}
+
+// Collects whether every event of one gesture was inserted.
+class EventLog {
+ public:
+  void Button(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    Note(SendOneInput(input));
+  }
+  void Move(POINT screenPoint) { Note(MoveMouseTo(screenPoint.x, screenPoint.y)); }
+  void Note(UINT inserted) {
+    if (inserted != 1) allInserted_ = false;
+  }
+  bool AllInserted() const { return allInserted_; }
+
+ private:
+  bool allInserted_ = true;
+};
+
+POINT ToScreen(HWND window, int x, int y) {
+  POINT point{x, y};
+  WindowToScreen(window, point);
+  return point;
+}
+
+// Remembers the cursor when asked to and puts it back after the gesture.
+class CursorKeeper {
+ public:
+  explicit CursorKeeper(bool restore) : restore_(restore) {
+    if (restore_) restore_ = GetCursorPos(&saved_) != FALSE;
+  }
+  void Restore(EventLog& log, int restoreDelay) {
+    if (!restore_) return;
+    Sleep(restoreDelay);
+    log.Move(saved_);
+  }
+
+ private:
+  bool restore_;
+  POINT saved_{};
+};
+
+// Steps 3 to 10 of a click: the button has already been mapped to the
+// physical one and the point drawn.
+bool ClickAtWindowPoint(HWND window, int x, int y, int physicalButton, bool restoreCursor,
+                        bool doubleClick, int restoreDelay, int pressDelay, int hold) {
+  if (!IsWindow(window)) return false;
+  CursorKeeper cursor(restoreCursor);
+  EventLog log;
+  log.Move(ToScreen(window, x, y));
+  Sleep(pressDelay);
+  const ButtonEvents events = ClickEvents(physicalButton);
+  for (int press = 0; press < (doubleClick ? 2 : 1); ++press) {
+    if (press > 0) Sleep(10);
+    log.Button(events.down);
+    Sleep(RandomDelay() + hold);
+    log.Button(events.up);
+  }
+  cursor.Restore(log, restoreDelay);
+  return log.AllInserted();
+}
+
+// A drag along given screen points between start and end, each followed by
+// the step wait; the button is already the physical one.
+bool DragAlong(HWND window, POINT start, const std::vector<POINT>& between, POINT end,
+               int physicalButton, bool restoreCursor, int stepDelay, int restoreDelay, int hold,
+               int pressDelay) {
+  if (!IsWindow(window)) return false;
+  CursorKeeper cursor(restoreCursor);
+  EventLog log;
+  const ButtonEvents events = PressEvents(physicalButton);
+  log.Move(start);
+  Sleep(pressDelay);
+  log.Button(events.down);
+  for (const POINT& point : between) {
+    log.Move(point);
+    Sleep(RandomDelay() + 8 + stepDelay);
+  }
+  log.Move(end);
+  Sleep(100);
+  Sleep(RandomDelay() + 8 + hold);
+  log.Button(events.up);
+  cursor.Restore(log, restoreDelay);
+  return log.AllInserted();
+}
+
+}  // namespace
+
+SendInputFunction SetSendInputFunction(SendInputFunction replacement) {
+  SendInputFunction previous = installedSendInput;
+  installedSendInput = replacement;
+  return previous;
+}
+
+UINT SendOneInput(INPUT& input) {
+  if (installedSendInput != nullptr) return installedSendInput(1, &input, sizeof(INPUT));
+  return SendInput(1, &input, sizeof(INPUT));
+}
+
+int NormalisedMouseCoordinate(int pixel, int screenExtent) {
+  if (screenExtent < 2) return 0;
+  return static_cast<int>(65535.0 / (screenExtent - 1) * pixel);
+}
+
+UINT MoveMouseTo(int x, int y) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = NormalisedMouseCoordinate(x, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = NormalisedMouseCoordinate(y, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return SendOneInput(input);
+}
+
+bool MouseClickInRect(HWND window, int left, int top, int right, int bottom, int button,
+                      bool restoreCursor, bool doubleClick, int restoreDelay, int pressDelay,
+                      int hold) {
+  const int physical = PhysicalButton(button);
+  const int x = left + RandomOffset(right - left);
+  const int y = top + RandomOffset(bottom - top);
+  return ClickAtWindowPoint(window, x, y, physical, restoreCursor, doubleClick, restoreDelay,
+                            pressDelay, hold);
+}
+
+bool ClickInRect(HWND window, int left, int top, int right, int bottom, int button,
+                 bool restoreCursor, int restoreDelay, int pressDelay, int hold) {
+  return MouseClickInRect(window, left, top, right, bottom, button, restoreCursor, false,
+                          restoreDelay, pressDelay, hold);
+}
+
+bool DoubleClickInRect(HWND window, int left, int top, int right, int bottom, int button,
+                       bool restoreCursor, int restoreDelay, int pressDelay, int hold) {
+  return MouseClickInRect(window, left, top, right, bottom, button, restoreCursor, true,
+                          restoreDelay, pressDelay, hold);
+}
+
+bool DragMouse(HWND window, int startX, int startY, int endX, int endY, int steps, int button,
+               bool restoreCursor, int stepDelay, int restoreDelay, int hold, int pressDelay) {
+  const int physical = PhysicalButton(button);
+  if (!IsWindow(window)) return false;
+  const POINT start = ToScreen(window, startX, startY);
+  const POINT end = ToScreen(window, endX, endY);
+  std::vector<POINT> between;
+  if (steps > 1) {
+    const float fraction = 1.0f / static_cast<float>(steps);
+    for (int i = 1; i < steps; ++i) {
+      const float part = static_cast<float>(i) * fraction;
+      between.push_back({start.x + static_cast<int>(static_cast<float>(end.x - start.x) * part),
+                         start.y + static_cast<int>(static_cast<float>(end.y - start.y) * part)});
+    }
+  }
+  return DragAlong(window, start, between, end, physical, restoreCursor, stepDelay, restoreDelay,
+                   hold, pressDelay);
+}
+
+bool MouseClickAtPoint(HWND window, int x, int y, int button, bool restoreCursor, bool doubleClick,
+                       int restoreDelay, int pressDelay, int hold) {
+  return ClickAtWindowPoint(window, x, y, PhysicalButton(button), restoreCursor, doubleClick,
+                            restoreDelay, pressDelay, hold);
+}
+
+bool ClickAtPoint(HWND window, int x, int y, int button, bool restoreCursor, int restoreDelay,
+                  int pressDelay, int hold) {
+  return MouseClickAtPoint(window, x, y, button, restoreCursor, false, restoreDelay, pressDelay,
+                           hold);
+}
+
+bool DoubleClickAtPoint(HWND window, int x, int y, int button, bool restoreCursor,
+                        int restoreDelay, int pressDelay, int hold) {
+  return MouseClickAtPoint(window, x, y, button, restoreCursor, true, restoreDelay, pressDelay,
+                           hold);
+}
+
+bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool restoreCursor,
+                  bool doubleClick, int restoreDelay) {
+  PressAndHoldStop = false;
+  const int physical = PhysicalButton(button);
+  if (!IsWindow(window)) return false;
+  CursorKeeper cursor(restoreCursor);
+  EventLog log;
+  const POINT point = ToScreen(window, x, y);
+  log.Move(point);
+  Sleep(RandomDelay() + 50);
+  const ButtonEvents events = PressEvents(physical);
+  bool aborted = false;
+  for (int press = 0; press < (doubleClick ? 2 : 1); ++press) {
+    if (press > 0) Sleep(10);
+    const DWORD pressStart = GetTickCount();
+    log.Button(events.down);
+    Sleep(RandomDelay() + 8);
+    DWORD holdFor = static_cast<DWORD>(holdTime < 0 ? 0 : holdTime);
+    while (GetTickCount() - pressStart < holdFor) {
+      POINT now{};
+      GetCursorPos(&now);
+      if (std::abs(now.x - point.x) > 5 || std::abs(now.y - point.y) > 5) {
+        aborted = true;
+        break;
+      }
+      holdFor += static_cast<DWORD>(PressAndHoldExtension);
+      PressAndHoldExtension = 0;
+      if (PressAndHoldStop) break;
+      Sleep(5);
+    }
+    log.Button(events.up);
+  }
+  cursor.Restore(log, restoreDelay);
+  return !aborted && log.AllInserted();
+}
+
+bool MouseButtonDown(int button, int delayBefore, int delayAfter) {
+  const int physical = PhysicalButton(button);
+  EventLog log;
+  Sleep(delayBefore);
+  log.Button(PressEvents(physical).down);
+  Sleep(delayAfter);
+  return log.AllInserted();
+}
+
+bool MouseButtonUp(int button, int delayBefore, int delayAfter) {
+  const int physical = PhysicalButton(button);
+  EventLog log;
+  Sleep(delayBefore);
+  log.Button(PressEvents(physical).up);
+  Sleep(delayAfter);
+  return log.AllInserted();
+}
+
+bool DragMouseVia(HWND window, int startX, int startY, int viaX, int viaY, int endX, int endY,
+                  int button, bool restoreCursor, int stepDelay, int restoreDelay, int hold,
+                  int pressDelay) {
+  const int physical = PhysicalButton(button);
+  if (!IsWindow(window)) return false;
+  return DragAlong(window, ToScreen(window, startX, startY), {ToScreen(window, viaX, viaY)},
+                   ToScreen(window, endX, endY), physical, restoreCursor, stepDelay, restoreDelay,
+                   hold, pressDelay);
+}
+
+bool DragMouseVia2(HWND window, int startX, int startY, int via1X, int via1Y, int via2X, int via2Y,
+                   int endX, int endY, int button, bool restoreCursor, int stepDelay,
+                   int restoreDelay, int hold, int pressDelay) {
+  const int physical = PhysicalButton(button);
+  if (!IsWindow(window)) return false;
+  return DragAlong(window, ToScreen(window, startX, startY),
+                   {ToScreen(window, via1X, via1Y), ToScreen(window, via2X, via2Y)},
+                   ToScreen(window, endX, endY), physical, restoreCursor, stepDelay, restoreDelay,
+                   hold, pressDelay);
+}
+
+bool DragMouseWaypoints(HWND window, int startX, int startY, int endX, int endY, int button,
+                        bool restoreCursor, int restoreDelay, int hold, int pressDelay,
+                        BYTE waypoints, int delayAfterPress) {
+  const int physical = PhysicalButton(button);
+  if (!IsWindow(window)) return false;
+  CursorKeeper cursor(restoreCursor);
+  EventLog log;
+  const ButtonEvents events = PressEvents(physical);
+  const POINT start = ToScreen(window, startX, startY);
+  const POINT end = ToScreen(window, endX, endY);
+  const int dx = std::abs(end.x - start.x) / (waypoints + 2);
+  const int dy = std::abs(end.y - start.y) / (waypoints + 2);
+  const int signX = end.x < start.x ? -1 : 1;
+  const int signY = end.y < start.y ? -1 : 1;
+  log.Move(start);
+  Sleep(pressDelay);
+  log.Button(events.down);
+  Sleep(delayAfterPress);
+  log.Move({start.x + signX * dx, start.y + signY * dy});
+  Sleep(50);
+  if (waypoints != 0) {
+    log.Move({start.x + 2 * signX * dx, start.y + 2 * signY * dy});
+    Sleep(50);
+  }
+  log.Move({end.x + 1, end.y - 1});
+  Sleep(50);
+  log.Move(end);
+  Sleep(100);
+  Sleep(RandomDelay() + 8 + hold);
+  log.Button(events.up);
+  cursor.Restore(log, restoreDelay);
+  return log.AllInserted();
+}
+
+bool DragRectToRect(HWND window, int startLeft, int startTop, int startRight, int startBottom,
+                    int endLeft, int endTop, int endRight, int endBottom, int button,
+                    bool restoreCursor, int restoreDelay, int hold, int pressDelay,
+                    BYTE waypoints, int delayAfterPress) {
+  if (!IsWindow(window)) return false;
+  const int startX = startLeft + RandomOffset(startRight - startLeft);
+  const int startY = startTop + RandomOffset(startBottom - startTop);
+  const int endX = endLeft + RandomOffset(endRight - endLeft);
+  const int endY = endTop + RandomOffset(endBottom - endTop);
+  return DragMouseWaypoints(window, startX, startY, endX, endY, button, restoreCursor,
+                            restoreDelay, hold, pressDelay, waypoints, delayAfterPress);
+}
+
+bool MoveMouseInRect(HWND window, int left, int top, int right, int bottom, bool restoreCursor,
+                     int restoreDelay) {
+  const int x = left + RandomOffset(right - left);
+  const int y = top + RandomOffset(bottom - top);
+  return MoveMouseToWindowPoint(window, x, y, restoreCursor, restoreDelay);
+}
+
+bool MoveMouseToWindowPoint(HWND window, int x, int y, bool restoreCursor, int restoreDelay) {
+  if (!IsWindow(window)) return false;
+  CursorKeeper cursor(restoreCursor);
+  EventLog log;
+  log.Move(ToScreen(window, x, y));
+  cursor.Restore(log, restoreDelay);
+  return log.AllInserted();
+}

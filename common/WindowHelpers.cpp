@@ -1,0 +1,79 @@
+#include "WindowHelpers.h"
+
+#include "WindowGeometry.h"
+
+namespace {
+
+RECT WindowRectOf(HWND window) {
+  RECT rect{};
+  if (!::GetWindowRect(window, &rect)) rect = RECT{};
+  return rect;
+}
+
+}  // namespace
+
+RECT WindowRectToScreen(HWND window, int left, int top, int right, int bottom) {
+  const RECT rect = WindowRectOf(window);
+  return RECT{left + rect.left, top + rect.top, right + rect.left, bottom + rect.top};
+}
+
+void ConvertWindowRectToClient(HWND window, RECT& rect) {
+  POINT corner1{rect.left, rect.top};
+  POINT corner2{rect.right, rect.bottom};
+  WindowPointToClient(window, corner1);
+  WindowPointToClient(window, corner2);
+  rect = RECT{corner1.x, corner1.y, corner2.x, corner2.y};
+}
+
+POINT ScreenToWindowPoint(int x, int y, HWND window) {
+  const RECT rect = WindowRectOf(window);
+  return POINT{x - rect.left, y - rect.top};
+}
+
+void ClientToWindowPoint(HWND window, POINT& point) {
+  ::ClientToScreen(window, &point);
+  const RECT rect = WindowRectOf(window);
+  point.x -= rect.left;
+  point.y -= rect.top;
+}
+
+void ClientToWindowRect(HWND window, RECT& rect) {
+  POINT corner1{rect.left, rect.top};
+  POINT corner2{rect.right, rect.bottom};
+  ClientToWindowPoint(window, corner1);
+  ClientToWindowPoint(window, corner2);
+  rect = RECT{corner1.x, corner1.y, corner2.x, corner2.y};
+}
+
+bool IsWindowAtPoint(HWND window, int x, int y) {
+  return ::WindowFromPoint(WindowPointToScreen(window, x, y)) == window;
+}
+
+bool MoveWindowOffRect(HWND window, HWND reference, int left, int top, int right, int bottom,
+                       int side) {
+  if (side < 0 || side > 3) return false;
+  POINT corner1{left, top};
+  POINT corner2{right, bottom};
+  WindowPointToClient(reference, corner1);
+  ::ClientToScreen(reference, &corner1);
+  WindowPointToClient(reference, corner2);
+  ::ClientToScreen(reference, &corner2);
+  const RECT area{corner1.x, corner1.y, corner2.x, corner2.y};
+  const RECT own = WindowRectOf(window);
+  RECT overlap{};
+  ::IntersectRect(&overlap, &own, &area);
+  if (overlap.left == 0 && overlap.top == 0 && overlap.right == 0 && overlap.bottom == 0) return false;
+
+  const int width = own.right - own.left;
+  const int height = own.bottom - own.top;
+  int x = own.left;
+  int y = own.top;
+  switch (side) {
+    case 0: x = area.left - width; break;
+    case 1: y = area.top - height; break;
+    case 2: x = area.right; break;
+    default: y = area.bottom; break;
+  }
+  ::MoveWindow(window, x, y, width, height, TRUE);
+  return true;
+}
