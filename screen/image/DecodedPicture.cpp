@@ -1,0 +1,142 @@
+#include "DecodedPicture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "CaptureCache.h"
+#include "GdiOwners.h"
+#include "PixelImage.h"
+
+void DecodedPicture::Reset(int width, int height, bool indexed) {
+  if (width <= 0 || height <= 0) {
+    width_ = height_ = stride_ = 0;
+    indexed_ = false;
+    pixels_.clear();
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  stride_ = PixelImage::StrideFor(width);
+  indexed_ = indexed;
+  pixels_.assign(static_cast<size_t>(stride_) * height_ + kSlack, 0);
+}
+
+void DecodedPicture::Decode(HBITMAP bitmap) {
+  const PixelImage image = PixelImage::FromBitmap(bitmap);
+  if (image.IsEmpty()) {
+    Reset(0, 0);
+    return;
+  }
+  Reset(image.Width(), image.Height(), IsPaletteBitmap(bitmap));
+  std::memcpy(pixels_.data(), image.Bits(), static_cast<size_t>(stride_) * height_);
+}
+
+void DecodedPicture::CropFrom(const PixelView& source, int left, int top, int right, int bottom) {
+  const int64_t w = static_cast<int64_t>(right) - left + 1;
+  const int64_t h = static_cast<int64_t>(bottom) - top + 1;
+  if (w <= 0 || h <= 0 || w > 1 << 15 || h > 1 << 15) {
+    Reset(0, 0);
+    return;
+  }
+  Reset(static_cast<int>(w), static_cast<int>(h), source.indexed);
+  if (source.Empty()) return;
+  const int fromX = std::max(left, 0), toX = std::min(right, source.width - 1);
+  const int fromY = std::max(top, 0), toY = std::min(bottom, source.height - 1);
+  if (fromX > toX || fromY > toY) return;
+  const size_t bytes = static_cast<size_t>(toX - fromX + 1) * 3;
+  for (int y = fromY; y <= toY; ++y)
+    std::memcpy(Row(y - top) + 3 * (fromX - left), source.At(fromX, y), bytes);
+}
+
+PixelView DecodedPicture::View() const {
+  PixelView view;
+  if (Empty()) return view;
+  view.bits = pixels_.data();
+  view.width = width_;
+  view.height = height_;
+  view.stride = stride_;
+  view.indexed = indexed_;
+  return view;
+}
+
+HBITMAP DecodedPicture::MakeBitmap() const { return MakeBitmapFromView(View()); }
+
+bool IsPaletteBitmap(HBITMAP bitmap) {
+  BITMAP description{};
+  if (!bitmap || ::GetObject(bitmap, sizeof(description), &description) != sizeof(description))
+    return false;
+  return description.bmBitsPixel * description.bmPlanes <= 8;
+}
+
+PixelView DecodeForReading(HBITMAP bitmap, DecodedPicture& scratch) {
+  if (bitmap && bitmap == WindowCapture) return WindowCapturePixels();
+  scratch.Decode(bitmap);
+  return scratch.View();
+}
+
+namespace {
+
+BITMAPINFO TopDown24(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+struct FileCloser {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+
+void PutLe(uint8_t* at, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+}  // namespace
+
+HBITMAP MakeBitmapFromView(const PixelView& view) {
+  if (view.Empty()) return nullptr;
+  BITMAPINFO info = TopDown24(view.width, view.height);
+  void* bits = nullptr;
+  HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap || !bits) {
+    if (bitmap) ::DeleteObject(bitmap);
+    return nullptr;
+  }
+  const int stride = PixelImage::StrideFor(view.width);
+  auto* target = static_cast<uint8_t*>(bits);
+  for (int y = 0; y < view.height; ++y)
+    std::memcpy(target + static_cast<size_t>(y) * stride, view.Row(y),
+                static_cast<size_t>(view.width) * 3);
+  ::GdiFlush();
+  return bitmap;
+}
+
+bool WriteBmpFile(const PixelView& view, const char* path) {
+  if (view.Empty() || !path || !*path) return false;
+  const uint32_t stride = static_cast<uint32_t>(PixelImage::StrideFor(view.width));
+  const uint32_t imageBytes = stride * static_cast<uint32_t>(view.height);
+  uint8_t header[54] = {'B', 'M'};
+  PutLe(header + 2, 54 + imageBytes, 4);
+  PutLe(header + 10, 54, 4);
+  PutLe(header + 14, 40, 4);
+  PutLe(header + 18, static_cast<uint32_t>(view.width), 4);
+  PutLe(header + 22, static_cast<uint32_t>(view.height), 4);  // bottom-up rows
+  PutLe(header + 26, 1, 2);
+  PutLe(header + 28, 24, 2);
+  PutLe(header + 34, imageBytes, 4);
+  std::unique_ptr<FILE, FileCloser> file(std::fopen(path, "wb"));
+  if (!file) return false;
+  if (std::fwrite(header, 1, sizeof(header), file.get()) != sizeof(header)) return false;
+  std::vector<uint8_t> row(stride, 0);
+  for (int y = view.height - 1; y >= 0; --y) {
+    std::memcpy(row.data(), view.Row(y), static_cast<size_t>(view.width) * 3);
+    if (std::fwrite(row.data(), 1, stride, file.get()) != stride) return false;
+  }
+  return std::fflush(file.get()) == 0;
+}

@@ -1,0 +1,102 @@
+#include "ImageSearch.h"
+
+#include "CaptureCache.h"
+#include "GdiOwners.h"
+#include "PixelKernels.h"
+#include "SharedState.h"
+
+namespace {
+
+bool SearchBitmaps(HBITMAP picture, HBITMAP templ, POINT* hit, int percent) {
+  DecodedPicture pictureScratch, templScratch;
+  const PixelView pictureView = DecodeForReading(picture, pictureScratch);
+  if (pictureView.Empty()) return false;
+  const PixelView templView = DecodeForReading(templ, templScratch);
+  const int allowance = FuzzyAllowance(percent, templView.width, templView.height);
+  return SearchTemplate(pictureView, templView, MatchTolerance, allowance, hit);
+}
+
+// The debug frames of the window searches, straight onto the screen.
+void DrawSearchFrames(HWND window, int left, int top, int right, int bottom, bool found,
+                      POINT hit, int templWidth, int templHeight, bool drawHit, bool drawArea) {
+  if (!drawHit && !drawArea) return;
+  gdi::WindowDc dc(window, true);
+  if (!dc) return;
+  if (drawArea) DrawFrame(dc.Get(), left, top, right, bottom, DebugPenGreen);
+  if (found && drawHit)
+    DrawFrame(dc.Get(), hit.x - templWidth / 2, hit.y - templHeight / 2, hit.x + templWidth / 2,
+              hit.y + templHeight / 2, DebugPenRed);
+}
+
+bool SearchWindow(HWND window, const PixelView& templ, POINT* hit, int left, int top, int right,
+                  int bottom, bool drawHit, bool drawArea, int percent) {
+  DecodedPicture scratch;
+  const PixelView area = CaptureArea(window, left, top, right, bottom, scratch);
+  POINT found{0, 0};
+  const bool ok = SearchTemplate(area, templ, MatchTolerance,
+                                 FuzzyAllowance(percent, templ.width, templ.height), &found);
+  if (ok) {
+    found.x += left;
+    found.y += top;
+    if (hit) *hit = found;
+  }
+  DrawSearchFrames(window, left, top, right, bottom, ok, found, templ.width, templ.height, drawHit,
+                   drawArea);
+  return ok;
+}
+
+PixelView ResourceView(int templateId) {
+  const DecodedPicture* pixels = ResourcePixels(templateId);
+  return pixels ? pixels->View() : PixelView();
+}
+
+}  // namespace
+
+bool FindBitmapInBitmap(HBITMAP picture, HBITMAP templ, POINT* hit) {
+  return SearchBitmaps(picture, templ, hit, 0);
+}
+
+bool FindBitmapInBitmapFuzzy(HBITMAP picture, HBITMAP templ, POINT* hit, int percent) {
+  return SearchBitmaps(picture, templ, hit, percent);
+}
+
+bool FindBitmapInWindow(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,
+                        int bottom, bool drawHit, bool drawArea) {
+  DecodedPicture templScratch;
+  return SearchWindow(window, DecodeForReading(templ, templScratch), hit, left, top, right, bottom,
+                      drawHit, drawArea, 0);
+}
+
+bool FindBitmapInWindowFuzzy(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,
+                             int bottom, bool drawHit, bool drawArea, int percent) {
+  DecodedPicture templScratch;
+  return SearchWindow(window, DecodeForReading(templ, templScratch), hit, left, top, right, bottom,
+                      drawHit, drawArea, percent);
+}
+
+bool FindTemplate(HWND window, int templateId, POINT* hit, int left, int top, int right, int bottom,
+                  bool drawHit, bool drawArea) {
+  return SearchWindow(window, ResourceView(templateId), hit, left, top, right, bottom, drawHit,
+                      drawArea, 0);
+}
+
+bool FindTemplateFuzzy(HWND window, int templateId, POINT* hit, int left, int top, int right,
+                       int bottom, bool drawHit, bool drawArea, int percent) {
+  return SearchWindow(window, ResourceView(templateId), hit, left, top, right, bottom, drawHit,
+                      drawArea, percent);
+}
+
+bool FindBitmapTemplate(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,
+                        int bottom, bool drawHit, bool drawArea) {
+  return FindBitmapInWindow(window, templ, hit, left, top, right, bottom, drawHit, drawArea);
+}
+
+bool FindTemplateInBitmap(HBITMAP picture, int templateId, POINT* hit) {
+  DecodedPicture pictureScratch;
+  const PixelView pictureView = DecodeForReading(picture, pictureScratch);
+  return SearchTemplate(pictureView, ResourceView(templateId), MatchTolerance, 0, hit);
+}
+
+bool FindTemplateInBitmapRaw(HBITMAP picture, HBITMAP templ, POINT* hit) {
+  return FindBitmapInBitmap(picture, templ, hit);
+}
