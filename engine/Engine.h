@@ -31,6 +31,9 @@ class Engine {
   // The rule cascade over EngineBoard and EngineScreenState. Returns the click
   // point ((-1, -1) when no move); a drag target goes into MovePoints.x2/y2.
   ScreenPoint FindMove();
+  // The worker's whole job: FindMove, then y and x of MovePoints, then clears
+  // EngineWorkerRunning (release order).
+  void RunWorker();
 
   // How long the destructor waits for a running worker, in milliseconds.
   static constexpr int kWorkerShutdownWaitMs = 5000;
@@ -71,7 +74,9 @@ class Engine {
   static bool IsHigh(const card& c);
   static bool IsLow(const card& c);
 
- private:
-  // Starts EngineThreadProc on a detached thread; false when it cannot.
-  bool StartWorker();
+ protected:
+  // Starts RunWorker on a detached thread; false when the thread cannot be
+  // created. Step has already set EngineWorkerRunning. A subclass may run the
+  // worker in place instead (the harness and tests do).
+  virtual bool StartWorker();
 };
