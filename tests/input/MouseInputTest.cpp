@@ -1,0 +1,416 @@
+// Synthesised mouse input, checked on the records handed to SendInput and, in
+// the last group, on the messages a real window receives.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "MouseInput.h"
+#include "RecordedInput.h"
+#include "TestWindow.h"
+
+namespace {
+
+constexpr int kLeft = 100;
+constexpr int kTop = 80;
+
+struct Flags {
+  DWORD down;
+  DWORD up;
+};
+constexpr Flags kLeftButton{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+constexpr Flags kRightButton{MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+constexpr Flags kMiddleButton{MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP};
+
+// Swaps the buttons for one test and puts them back afterwards.
+class SwappedButtons {
+ public:
+  SwappedButtons() { was_ = SwapMouseButton(TRUE) != FALSE; }
+  ~SwappedButtons() { SwapMouseButton(was_ ? TRUE : FALSE); }
+  static bool Active() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
+
+ private:
+  bool was_ = false;
+};
+
+// One window for the whole group: destroying a window costs Wine about two
+// seconds.
+class MouseInputTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { shared = new TestWindow(kLeft, kTop, 400, 300); }
+  static void TearDownTestSuite() {
+    delete shared;
+    shared = nullptr;
+  }
+
+  HWND Handle() const { return shared->Handle(); }
+  const std::vector<INPUT>& Records() const { return input.Records(); }
+
+  static void ExpectMoveTo(const INPUT& record, int screenX, int screenY) {
+    EXPECT_EQ(record.type, static_cast<DWORD>(INPUT_MOUSE));
+    EXPECT_EQ(record.mi.dwFlags, static_cast<DWORD>(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE));
+    EXPECT_EQ(record.mi.dx, RecordedInput::NormalX(screenX)) << "screen x " << screenX;
+    EXPECT_EQ(record.mi.dy, RecordedInput::NormalY(screenY)) << "screen y " << screenY;
+    EXPECT_EQ(record.mi.mouseData, 0u);
+    EXPECT_EQ(record.mi.time, 0u);
+    EXPECT_EQ(record.mi.dwExtraInfo, 0u);
+  }
+  static void ExpectButton(const INPUT& record, DWORD flags) {
+    EXPECT_EQ(record.type, static_cast<DWORD>(INPUT_MOUSE));
+    EXPECT_EQ(record.mi.dwFlags, flags);
+    EXPECT_EQ(record.mi.dx, 0);
+    EXPECT_EQ(record.mi.dy, 0);
+    EXPECT_EQ(record.mi.mouseData, 0u);
+    EXPECT_EQ(record.mi.time, 0u);
+    EXPECT_EQ(record.mi.dwExtraInfo, 0u);
+  }
+  static POINT Cursor() {
+    POINT p{};
+    GetCursorPos(&p);
+    return p;
+  }
+
+  static TestWindow* shared;
+  RecordedInput input;
+};
+TestWindow* MouseInputTest::shared = nullptr;
+
+// ---------------------------------------------------------------- coordinates
+
+TEST(MouseCoordinates, NormalisedToThePrimaryScreen) {
+  struct Case {
+    int pixel, extent, expected;
+  };
+  const Case cases[] = {
+      {1919, 1920, 65535}, {1079, 1080, 65535}, {960, 1920, 32784}, {540, 1080, 32797},
+      {0, 1920, 0},        {1279, 1280, 65535}, {1, 2, 65535},
+      {5, 1, 0},  // a screen one pixel wide must not divide by zero
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NormalisedMouseCoordinate(c.pixel, c.extent), c.expected)
+        << c.pixel << " of " << c.extent;
+  }
+}
+
+TEST_F(MouseInputTest, MoveMouseToSendsOneAbsoluteMove) {
+  EXPECT_EQ(MoveMouseTo(640, 512), 1u);
+  ASSERT_EQ(Records().size(), 1u);
+  ExpectMoveTo(Records()[0], 640, 512);
+}
+
+// --------------------------------------------------------------------- clicks
+
+TEST_F(MouseInputTest, ClickSequencesPerButton) {
+  struct Case {
+    int button;
+    bool doubleClick;
+    Flags flags;
+  };
+  const Case cases[] = {
+      {0, false, kLeftButton},  {1, false, kRightButton},  {2, false, kMiddleButton},
+      {0, true, kLeftButton},   {1, true, kRightButton},   {2, true, kMiddleButton},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "button " << c.button << " double " << c.doubleClick);
+    input.Clear();
+    const POINT before = Cursor();
+    const bool ok = c.doubleClick ? DoubleClickInRect(Handle(), 50, 60, 51, 61, c.button, true, 20, 0, 8)
+                                  : ClickInRect(Handle(), 50, 60, 51, 61, c.button, true, 20, 0, 8);
+    EXPECT_TRUE(ok);
+    const size_t presses = c.doubleClick ? 2 : 1;
+    ASSERT_EQ(Records().size(), 2 + 2 * presses);
+    ExpectMoveTo(Records()[0], kLeft + 50, kTop + 60);
+    for (size_t p = 0; p < presses; ++p) {
+      ExpectButton(Records()[1 + 2 * p], c.flags.down);
+      ExpectButton(Records()[2 + 2 * p], c.flags.up);
+    }
+    ExpectMoveTo(Records().back(), before.x, before.y);  // the cursor goes back
+  }
+}
+
+TEST_F(MouseInputTest, ClickWithoutRestoreEndsOnTheButtonUp) {
+  EXPECT_TRUE(ClickInRect(Handle(), 50, 60, 51, 61, 0, false, 20, 0, 8));
+  ASSERT_EQ(Records().size(), 3u);
+  ExpectButton(Records().back(), MOUSEEVENTF_LEFTUP);
+}
+
+TEST_F(MouseInputTest, ClickPointLiesInRectangleWithoutItsFarEdges) {
+  std::set<LONG> allowedX, allowedY, seenX, seenY;
+  for (int x = 10; x < 16; ++x) allowedX.insert(RecordedInput::NormalX(kLeft + x));
+  for (int y = 10; y < 16; ++y) allowedY.insert(RecordedInput::NormalY(kTop + y));
+  srand(7);
+  for (int i = 0; i < 300; ++i) {
+    input.Clear();
+    ASSERT_TRUE(ClickInRect(Handle(), 10, 10, 16, 16, 0, false, 0, 0, 0));
+    ASSERT_FALSE(Records().empty());
+    const INPUT& move = Records()[0];
+    ASSERT_TRUE(allowedX.count(move.mi.dx)) << move.mi.dx;
+    ASSERT_TRUE(allowedY.count(move.mi.dy)) << move.mi.dy;
+    seenX.insert(move.mi.dx);
+    seenY.insert(move.mi.dy);
+  }
+  EXPECT_EQ(seenX, allowedX);  // every column of the rectangle is reachable
+  EXPECT_EQ(seenY, allowedY);
+}
+
+TEST_F(MouseInputTest, EmptyOrInvertedRectangleClicksAtItsCorner) {
+  struct Case {
+    int left, top, right, bottom, x, y;
+  };
+  const Case cases[] = {
+      {0, 10, 0, 10, 0, 10},      // the default rectangle of an unused element
+      {30, 40, 30, 90, 30, 40},   // no width
+      {30, 40, 90, 40, 30, 40},   // no height
+      {60, 70, 20, 30, 60, 70},   // inverted
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << "," << c.top << "," << c.right << "," << c.bottom);
+    input.Clear();
+    EXPECT_TRUE(ClickInRect(Handle(), c.left, c.top, c.right, c.bottom, 0, false, 0, 0, 0));
+    ASSERT_EQ(Records().size(), 3u);
+    if (c.right <= c.left) {
+      EXPECT_EQ(Records()[0].mi.dx, RecordedInput::NormalX(kLeft + c.x));
+    }
+    if (c.bottom <= c.top) {
+      EXPECT_EQ(Records()[0].mi.dy, RecordedInput::NormalY(kTop + c.y));
+    }
+  }
+  input.Clear();
+  EXPECT_TRUE(DoubleClickInRect(Handle(), 0, 10, 0, 10, 0, false, 0, 0, 0));
+  EXPECT_TRUE(MoveMouseInRect(Handle(), 0, 10, 0, 10, false, 0));
+}
+
+// ---------------------------------------------------------------------- drags
+
+struct DragCase {
+  const char* name;
+  int startX, startY, endX, endY, steps, button;
+  Flags flags;
+};
+
+TEST_F(MouseInputTest, DragVisitsEvenlySpacedPointsWithTheButtonDown) {
+  const DragCase cases[] = {
+      {"right, 15 steps", 200, 150, 350, 170, 15, 0, kLeftButton},
+      {"left, 26 steps", 330, 150, 100, 190, 26, 0, kLeftButton},
+      {"one step", 200, 150, 100, 50, 1, 0, kLeftButton},
+      {"no steps", 200, 150, 100, 50, 0, 0, kLeftButton},
+      {"right button", 200, 150, 350, 170, 3, 1, kRightButton},
+      {"middle means right", 200, 150, 350, 170, 3, 2, kRightButton},
+  };
+  for (const DragCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    input.Clear();
+    const POINT before = Cursor();
+    EXPECT_TRUE(DragMouse(Handle(), c.startX, c.startY, c.endX, c.endY, c.steps, c.button, true,
+                          0, 20, 0, 0));
+    const size_t between = c.steps > 1 ? c.steps - 1 : 0;
+    ASSERT_EQ(Records().size(), between + 5);
+    ExpectMoveTo(Records()[0], kLeft + c.startX, kTop + c.startY);
+    ExpectButton(Records()[1], c.flags.down);
+    const float f = 1.0f / static_cast<float>(c.steps);
+    for (size_t i = 1; i <= between; ++i) {
+      const float part = static_cast<float>(i) * f;
+      const int x = kLeft + c.startX + static_cast<int>(static_cast<float>(c.endX - c.startX) * part);
+      const int y = kTop + c.startY + static_cast<int>(static_cast<float>(c.endY - c.startY) * part);
+      ExpectMoveTo(Records()[1 + i], x, y);
+    }
+    ExpectMoveTo(Records()[2 + between], kLeft + c.endX, kTop + c.endY);
+    ExpectButton(Records()[3 + between], c.flags.up);
+    ExpectMoveTo(Records()[4 + between], before.x, before.y);
+  }
+}
+
+TEST_F(MouseInputTest, DragIntermediatePointsAreTheFractionsOfTheWay) {
+  // 150 px right in 15 steps: every 10 px, never past the end.
+  EXPECT_TRUE(DragMouse(Handle(), 0, 100, 150, 100, 15, 0, false, 0, 0, 0, 0));
+  ASSERT_EQ(Records().size(), 18u);
+  for (int i = 1; i <= 14; ++i) ExpectMoveTo(Records()[1 + i], kLeft + 10 * i, kTop + 100);
+}
+
+TEST_F(MouseInputTest, ViaAndWaypointDragsKeepTheirOrder) {
+  EXPECT_TRUE(DragMouseVia(Handle(), 10, 20, 30, 40, 50, 60, 0, false, 0, 0, 0, 0));
+  ASSERT_EQ(Records().size(), 5u);
+  ExpectMoveTo(Records()[0], kLeft + 10, kTop + 20);
+  ExpectButton(Records()[1], MOUSEEVENTF_LEFTDOWN);
+  ExpectMoveTo(Records()[2], kLeft + 30, kTop + 40);
+  ExpectMoveTo(Records()[3], kLeft + 50, kTop + 60);
+  ExpectButton(Records()[4], MOUSEEVENTF_LEFTUP);
+
+  input.Clear();
+  EXPECT_TRUE(DragMouseWaypoints(Handle(), 100, 100, 40, 160, 0, false, 0, 0, 0, 1, 0));
+  // dx = dy = 60 / 3 = 20, towards the end.
+  ASSERT_EQ(Records().size(), 7u);
+  ExpectMoveTo(Records()[0], kLeft + 100, kTop + 100);
+  ExpectButton(Records()[1], MOUSEEVENTF_LEFTDOWN);
+  ExpectMoveTo(Records()[2], kLeft + 80, kTop + 120);
+  ExpectMoveTo(Records()[3], kLeft + 60, kTop + 140);
+  ExpectMoveTo(Records()[4], kLeft + 41, kTop + 159);
+  ExpectMoveTo(Records()[5], kLeft + 40, kTop + 160);
+  ExpectButton(Records()[6], MOUSEEVENTF_LEFTUP);
+}
+
+// ------------------------------------------------------------- swapped buttons
+
+TEST_F(MouseInputTest, SwappedButtonsPressThePhysicalButton) {
+  SwappedButtons swapped;
+  if (!SwappedButtons::Active()) GTEST_SKIP() << "this desktop cannot swap the buttons";
+  struct Case {
+    const char* name;
+    bool drag;
+    int button;
+    Flags flags;
+  };
+  const Case cases[] = {
+      {"click left", false, 0, kRightButton},   {"click right", false, 1, kLeftButton},
+      {"click middle", false, 2, kMiddleButton}, {"drag left", true, 0, kRightButton},
+      {"drag right", true, 1, kLeftButton},      {"drag 2", true, 2, kRightButton},
+      {"drag 3", true, 3, kLeftButton},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input.Clear();
+    if (c.drag) {
+      EXPECT_TRUE(DragMouse(Handle(), 10, 10, 20, 20, 1, c.button, false, 0, 0, 0, 0));
+    } else {
+      EXPECT_TRUE(ClickInRect(Handle(), 10, 10, 11, 11, c.button, false, 0, 0, 0));
+    }
+    std::vector<DWORD> buttons;
+    for (const INPUT& r : Records()) {
+      if (!IsMove(r)) buttons.push_back(FlagsOf(r));
+    }
+    EXPECT_EQ(buttons, (std::vector<DWORD>{c.flags.down, c.flags.up}));
+  }
+  input.Clear();
+  EXPECT_TRUE(MouseButtonDown(0, 0, 0));
+  EXPECT_TRUE(MouseButtonUp(0, 0, 0));
+  ASSERT_EQ(Records().size(), 2u);
+  ExpectButton(Records()[0], MOUSEEVENTF_RIGHTDOWN);
+  ExpectButton(Records()[1], MOUSEEVENTF_RIGHTUP);
+}
+
+// -------------------------------------------------------------------- failures
+
+TEST_F(MouseInputTest, NoWindowSendsNothing) {
+  TestWindow doomed(kLeft, kTop, 50, 50);
+  const HWND gone = doomed.Handle();
+  doomed.Destroy();
+  EXPECT_FALSE(ClickInRect(gone, 10, 10, 16, 16, 0, true, 0, 0, 0));
+  EXPECT_FALSE(DoubleClickInRect(gone, 10, 10, 16, 16, 0, true, 0, 0, 0));
+  EXPECT_FALSE(DragMouse(gone, 10, 10, 100, 100, 15, 0, true, 0, 0, 0, 0));
+  EXPECT_FALSE(DragMouseVia(gone, 10, 10, 50, 50, 100, 100, 0, true, 0, 0, 0, 0));
+  EXPECT_FALSE(MoveMouseToWindowPoint(gone, 10, 10, true, 0));
+  EXPECT_FALSE(PressAndHold(gone, 10, 10, 0, 10, true, false, 0));
+  EXPECT_TRUE(Records().empty());
+}
+
+TEST_F(MouseInputTest, EventsNotInsertedAreReportedAsFailure) {
+  enum Gesture { kClick, kDoubleClick, kDrag };
+  struct Case {
+    const char* name;
+    Gesture gesture;
+    std::vector<size_t> failing;  // indexes of events that are not inserted
+    bool failAll;
+    bool expected;
+  };
+  // click: move, down, up, restore; double: move, down, up, down, up, restore;
+  // drag (3 steps): move, down, move, move, move, up, restore.
+  const Case cases[] = {
+      {"click, all inserted", kClick, {}, false, true},
+      {"click, input blocked", kClick, {}, true, false},
+      {"click, button up lost", kClick, {2}, false, false},
+      {"click, restore lost", kClick, {3}, false, false},
+      {"double, all inserted", kDoubleClick, {}, false, true},
+      {"double, second down lost", kDoubleClick, {3}, false, false},
+      {"drag, all inserted", kDrag, {}, false, true},
+      {"drag, input blocked", kDrag, {}, true, false},
+      {"drag, a step lost", kDrag, {3}, false, false},
+      {"drag, button up lost", kDrag, {5}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input.Clear();
+    input.FailEvents(c.failing);
+    if (c.failAll) input.FailEverything();
+    bool result = false;
+    size_t expectedEvents = 0;
+    switch (c.gesture) {
+      case kClick:
+        result = ClickInRect(Handle(), 10, 10, 16, 16, 0, true, 0, 0, 0);
+        expectedEvents = 4;
+        break;
+      case kDoubleClick:
+        result = DoubleClickInRect(Handle(), 10, 10, 16, 16, 0, true, 0, 0, 0);
+        expectedEvents = 6;
+        break;
+      case kDrag:
+        result = DragMouse(Handle(), 10, 10, 100, 100, 3, 0, true, 0, 0, 0, 0);
+        expectedEvents = 7;
+        break;
+    }
+    EXPECT_EQ(result, c.expected);
+    // A lost event does not cut the gesture short: the button is still released.
+    EXPECT_EQ(Records().size(), expectedEvents);
+  }
+  input.Clear();
+  input.FailEverything();
+  EXPECT_EQ(MoveMouseTo(5, 5), 0u);
+  EXPECT_FALSE(MouseButtonDown(0, 0, 0));
+  EXPECT_FALSE(MouseButtonUp(0, 0, 0));
+  EXPECT_FALSE(MoveMouseToWindowPoint(Handle(), 5, 5, false, 0));
+}
+
+// ----------------------------------------------------------- real input, live
+
+class LiveMouseInputTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { shared = new TestWindow(kLeft, kTop, 400, 300); }
+  static void TearDownTestSuite() {
+    delete shared;
+    shared = nullptr;
+  }
+  void SetUp() override { shared->ClearReceived(); }
+  static TestWindow* shared;
+  TestWindow& window = *shared;
+};
+TestWindow* LiveMouseInputTest::shared = nullptr;
+
+TEST_F(LiveMouseInputTest, ClickReachesTheWindowInsideTheRectangleAndCursorReturns) {
+  SetCursorPos(900, 700);
+  ASSERT_TRUE(ClickInRect(window.Handle(), 40, 50, 46, 56, 0, true, 20, 0, 8));
+  window.PumpUntil(WM_LBUTTONUP);
+  ASSERT_EQ(window.CountOf(WM_LBUTTONDOWN), 1u);
+  ASSERT_EQ(window.CountOf(WM_LBUTTONUP), 1u);
+  for (const auto& m : window.Received()) {
+    // Normalised coordinates may land one pixel off.
+    EXPECT_GE(m.client.x, 39);
+    EXPECT_LE(m.client.x, 46);
+    EXPECT_GE(m.client.y, 49);
+    EXPECT_LE(m.client.y, 56);
+  }
+  POINT after{};
+  GetCursorPos(&after);
+  EXPECT_NEAR(after.x, 900, 1);
+  EXPECT_NEAR(after.y, 700, 1);
+}
+
+TEST_F(LiveMouseInputTest, DoubleClickIsSeenAsADoubleClick) {
+  ASSERT_TRUE(DoubleClickInRect(window.Handle(), 100, 100, 106, 106, 0, true, 20, 20, 8));
+  window.PumpUntil(WM_LBUTTONUP, 2);
+  EXPECT_EQ(window.CountOf(WM_LBUTTONDBLCLK), 1u);
+}
+
+TEST_F(LiveMouseInputTest, DragPressesAtTheStartAndReleasesAtTheEnd) {
+  ASSERT_TRUE(DragMouse(window.Handle(), 50, 60, 250, 200, 15, 0, true, 0, 20, 0, 0));
+  window.PumpUntil(WM_LBUTTONUP);
+  ASSERT_EQ(window.CountOf(WM_LBUTTONDOWN), 1u);
+  ASSERT_EQ(window.CountOf(WM_LBUTTONUP), 1u);
+  const auto& received = window.Received();
+  EXPECT_NEAR(received.front().client.x, 50, 1);
+  EXPECT_NEAR(received.front().client.y, 60, 1);
+  EXPECT_NEAR(received.back().client.x, 250, 1);
+  EXPECT_NEAR(received.back().client.y, 200, 1);
+}
+
+}  // namespace

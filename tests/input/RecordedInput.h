@@ -1,0 +1,37 @@
+#pragma once
+// Puts a recorder in place of SendInput for one test: every record the mouse
+// functions send is kept, nothing reaches the real cursor, and a test can make
+// chosen events fail as if input were blocked.
+
+#include <windows.h>
+
+#include <vector>
+
+#include "MouseInput.h"
+
+class RecordedInput {
+ public:
+  RecordedInput();
+  ~RecordedInput();
+  RecordedInput(const RecordedInput&) = delete;
+  RecordedInput& operator=(const RecordedInput&) = delete;
+
+  const std::vector<INPUT>& Records() const;
+  // Events with these indexes (0-based, in sending order) report 0 inserted.
+  void FailEvents(std::vector<size_t> indexes);
+  void FailEverything();
+  void Clear();
+
+  // Normalised absolute coordinate of a screen pixel on this display.
+  static LONG NormalX(int screenX);
+  static LONG NormalY(int screenY);
+
+ private:
+  SendInputFunction previous_;
+};
+
+// Flags of a record, for compact expectations.
+inline DWORD FlagsOf(const INPUT& input) { return input.mi.dwFlags; }
+inline bool IsMove(const INPUT& input) {
+  return input.mi.dwFlags == (MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+}
