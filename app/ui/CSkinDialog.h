@@ -1,0 +1,65 @@
+// CSkinDialog: a dialog whose whole background is a bitmap skin, with four
+// picture buttons (AutoPlay, Play Hint, Show Hint, Collapse) and six short
+// texts drawn over the skin at places measured from the client area's
+// bottom-right corner.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "CBitmapBtn.h"
+#include "ClassLib.h"
+
+// Control ids of the four buttons in the skinned dialog's template.
+enum SkinButtonId : UINT {
+  kAutoPlayButtonId = 1003,
+  kShowHintButtonId = 1004,
+  kPlayHintButtonId = 1005,
+  kCollapseButtonId = 1006,
+};
+
+// The six texts over the skin.
+const int kTextSlotCount = 6;
+// Where text slot `slot` (0..5) is drawn in a client area of width x height;
+// an empty rectangle for a slot out of range.
+RECT TextSlotRect(int slot, int width, int height);
+// The colour of a slot's text: white on the status strip, black above it.
+COLORREF TextSlotColour(int slot);
+
+class CSkinDialog : public CDialog {
+ public:
+  CSkinDialog(UINT templateId, UINT skinId, CWnd* parent = nullptr);
+  ~CSkinDialog() override;
+
+  // Sets the text of a slot (0..5); FALSE and no change for another index.
+  // With redraw the slot's rectangle is repainted.
+  BOOL SetSkinText(UINT index, const char* text, BOOL redraw = TRUE);
+  // AutoPlay's pictures for on/off, and which hint buttons may be pressed.
+  virtual void ShowAutoPlayState(BOOL on);
+  // Collapse's pictures for the expanded or collapsed window.
+  virtual void ShowCollapseState(BOOL expanded);
+  // Makes the texts' font: points at a fixed 96 pixels per inch.
+  void CreateTextFont(const CString& faceName, int points, BOOL bold, BOOL italic);
+
+  BOOL OnInitDialog() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnPaint() override;
+  BOOL OnEraseBkgnd(CDC* dc) override;
+  void OnSize(UINT type, int cx, int cy) override;
+
+  CBitmapBtn m_autoPlayButton;
+  CBitmapBtn m_playHintButton;
+  CBitmapBtn m_showHintButton;
+  CBitmapBtn m_collapseButton;
+  std::unique_ptr<CFont> m_textFont;
+  CString m_texts[kTextSlotCount];
+  RECT m_textRects[kTextSlotCount] = {};
+  CBitmap m_skin;
+  RECT m_clientRect{};
+  int m_expanded = 0;
+  // The skin row painted at the top of the client area while collapsed.
+  int m_collapseOffset = 0;
+};

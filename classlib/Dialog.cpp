@@ -1,0 +1,191 @@
+#include "Dialog.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "WinApp.h"
+
+namespace {
+// The dialog being made on this thread: its window is routed from the very
+// first message (a CBT hook sees the window before WM_NCCREATE), so the size
+// message sent while the window is created reaches the handlers too.
+thread_local CDialog* t_dialogBeingMade = nullptr;
+thread_local HHOOK t_creationHook = nullptr;
+
+LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && t_dialogBeingMade) {
+    CDialog* dialog = t_dialogBeingMade;
+    t_dialogBeingMade = nullptr;  // its controls are not ours to route
+    dialog->SubclassWindow(reinterpret_cast<HWND>(wParam));
+  }
+  return ::CallNextHookEx(t_creationHook, code, wParam, lParam);
+}
+
+INT_PTR CALLBACK NoDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// Sliders, tooltips and the other common controls need their classes
+// registered before a template that names them is made.
+void InitialiseCommonControls() {
+  static const bool done = [] {
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    return ::InitCommonControlsEx(&controls) != FALSE;
+  }();
+  (void)done;
+}
+}  // namespace
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
+  if (control.m_hWnd) return;
+  control.SubclassWindow(dx->m_pDlgWnd->GetDlgItem(id));
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value) {
+  HWND control = dx->m_pDlgWnd->GetDlgItem(id);
+  if (dx->m_bSaveAndValidate)
+    value = static_cast<int>(::SendMessageA(control, BM_GETCHECK, 0, 0));
+  else
+    ::SendMessageA(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+}
+
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+  HWND control = dx->m_pDlgWnd->GetDlgItem(id);
+  if (dx->m_bSaveAndValidate) {
+    const int length = ::GetWindowTextLengthA(control);
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    ::GetWindowTextA(control, text.data(), length + 1);
+    value = text.data();
+  } else {
+    ::SetWindowTextA(control, value.c_str());
+  }
+}
+
+void DDX_Slider(CDataExchange* dx, int id, int& value) {
+  HWND control = dx->m_pDlgWnd->GetDlgItem(id);
+  if (dx->m_bSaveAndValidate)
+    value = static_cast<int>(::SendMessageA(control, TBM_GETPOS, 0, 0));
+  else
+    ::SendMessageA(control, TBM_SETPOS, TRUE, value);
+}
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& value) {
+  HWND control = dx->m_pDlgWnd->GetDlgItem(id);
+  if (dx->m_bSaveAndValidate)
+    value = static_cast<int>(::SendMessageA(control, CB_GETCURSEL, 0, 0));
+  else
+    ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(value), 0);
+}
+
+INT_PTR CDialog::DoModal() {
+  InitialiseCommonControls();
+  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  HRSRC resource = ::FindResourceA(instance, MAKEINTRESOURCEA(m_templateId), MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+  HGLOBAL loaded = resource ? ::LoadResource(instance, resource) : nullptr;
+  auto* dialogTemplate = loaded ? static_cast<LPCDLGTEMPLATEA>(::LockResource(loaded)) : nullptr;
+  if (!dialogTemplate || m_hWnd) return -1;
+
+  HWND parent = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
+  const bool disableParent = parent && ::IsWindowEnabled(parent);
+  if (disableParent) ::EnableWindow(parent, FALSE);
+
+  m_ended = false;
+  m_modalResult = -1;
+  t_dialogBeingMade = this;
+  t_creationHook = ::SetWindowsHookExA(WH_CBT, &CreationHook, nullptr, ::GetCurrentThreadId());
+  HWND window = ::CreateDialogIndirectParamA(instance, dialogTemplate, parent, &NoDialogProc, 0);
+  ::UnhookWindowsHookEx(t_creationHook);
+  t_creationHook = nullptr;
+  t_dialogBeingMade = nullptr;
+
+  if (window) {
+    if (!m_ended) {
+      ::ShowWindow(window, SW_SHOW);
+      RunModalLoop();
+    }
+    if (m_hWnd) ::DestroyWindow(m_hWnd);
+  }
+  if (disableParent) {
+    ::EnableWindow(parent, TRUE);
+    ::SetActiveWindow(parent);
+  }
+  return m_modalResult;
+}
+
+void CDialog::RunModalLoop() {
+  MSG msg;
+  while (!m_ended && m_hWnd) {
+    const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+    if (got == 0) {
+      ::PostQuitMessage(static_cast<int>(msg.wParam));  // the outer loop must see it too
+      break;
+    }
+    if (got == -1) break;
+    if (PreTranslateTree(&msg)) continue;
+    if (::IsDialogMessageA(m_hWnd, &msg)) continue;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
+  }
+}
+
+// Offers the message to the target window's wrapper and to its wrapped
+// parents up to this dialog.
+bool CDialog::PreTranslateTree(MSG* msg) {
+  for (HWND window = msg->hwnd; window; window = ::GetParent(window)) {
+    CWnd* wnd = FromHandlePermanent(window);
+    if (wnd && wnd != this && wnd->PreTranslateMessage(msg)) return true;
+    if (window == m_hWnd) break;
+  }
+  return false;
+}
+
+void CDialog::EndDialog(int result) {
+  m_modalResult = result;
+  m_ended = true;
+  if (m_hWnd) {
+    ::ShowWindow(m_hWnd, SW_HIDE);
+    ::PostMessageA(m_hWnd, WM_NULL, 0, 0);  // wakes the modal loop
+  }
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+  CDataExchange dx(this, saveAndValidate);
+  DoDataExchange(&dx);
+  return TRUE;
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (UpdateData(TRUE)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+LRESULT CDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_INITDIALOG) return OnInitDialog();
+  return CWnd::WindowProc(msg, wParam, lParam);
+}
+
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (CWnd::OnCommand(wParam, lParam)) return TRUE;
+  const UINT id = LOWORD(wParam);
+  const UINT code = HIWORD(wParam);
+  if (code == BN_CLICKED || code == 1) {
+    if (id == IDOK) {
+      OnOK();
+      return TRUE;
+    }
+    if (id == IDCANCEL) {
+      OnCancel();
+      return TRUE;
+    }
+    // Commands no window took go on to the application object.
+    if (CWinApp* app = CWinApp::Current()) return app->OnCommand(id);
+  }
+  return FALSE;
+}
+
+void CDialog::PostNcDestroy() { m_ended = true; }
