@@ -83,15 +83,18 @@ void WindowRectToClient(HWND window, RECT* rect);
 // kind 1 upside down, 2 left to right, 3 both, others unchanged; the bitmap
 // is replaced by a new one in every case and the old one deleted.
 bool FlipBitmap(HBITMAP* bitmap, int kind);
+// Grey = (299 red + 587 green + 114 blue) / 1000 in all three channels.
 bool GreyBitmap(HBITMAP source, HBITMAP* out);
 bool SaveResourceAsGreyBmp(int resourceId, const char* path);
 // 90, 180 or 270 degrees clockwise; any other value: false, unchanged.
 bool RotateBitmapQuarter(HBITMAP* bitmap, int degrees);
-// Rotation by any angle (degrees, clockwise) about the centre; the new
-// picture holds the whole turned one, the corners black.
+// Rotation by any angle (degrees, clockwise on the screen) about the centre;
+// the new picture holds the whole turned one, the uncovered corners black.
 bool RotateBitmap(HBITMAP* bitmap, float angle);
-// Exclusive or of the overlap (second read at the offset): each channel
-// becomes first ^ second where they differ by more than threshold, else 0.
+// The second picture laid over the first with its top-left corner at
+// (xOffset, yOffset); each channel of the overlap becomes first ^ second where
+// the two differ by more than threshold, else 0; the rest keeps the first's
+// pixels. The result has the first's size.
 bool MixBitmaps(HBITMAP first, HBITMAP second, HBITMAP* out, int threshold, int xOffset,
                 int yOffset);
 bool MixResourceBitmap(int resourceId, HBITMAP second, HBITMAP* out, int threshold, int xOffset,
