@@ -48,7 +48,8 @@ void WindowPointToClient(HWND window, POINT& point) {
 }
 
 bool PointInWindow(HWND window, int x, int y) {
-  const RECT rect = WindowRectOf(window);
+  RECT rect{};
+  if (!::GetWindowRect(window, &rect)) return false;
   return x >= 0 && y >= 0 && x < rect.right - rect.left + 1 && y < rect.bottom - rect.top + 1;
 }
 
@@ -70,7 +71,9 @@ RECT RectToOrigin(RECT rect) {
 }
 
 bool WindowOverlapsRect(HWND windowA, HWND windowB, int left, int top, int right, int bottom) {
-  const RECT rectA = WindowRectOf(windowA);
+  RECT rectA{};
+  RECT rectOfB{};
+  if (!::GetWindowRect(windowA, &rectA) || !::GetWindowRect(windowB, &rectOfB)) return false;
   POINT corner1{left, top};
   POINT corner2{right, bottom};
   WindowPointToClient(windowB, corner1);

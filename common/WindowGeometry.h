@@ -3,8 +3,9 @@
 //
 // Window-relative coordinates are pixel offsets from the top-left corner of
 // the window rectangle (GetWindowRect: frame and title bar included), not of
-// the client area. Every function that reads a window's rectangle treats a
-// window whose rectangle cannot be read as an empty rectangle at (0, 0).
+// the client area. A window whose rectangle cannot be read (no longer valid)
+// counts as an empty rectangle at (0, 0); PointInWindow and WindowOverlapsRect
+// then answer false.
 #pragma once
 
 #include <windows.h>

@@ -69,7 +69,7 @@ TEST(WindowGeometry, PointInWindowIncludesTheFarEdge) {
   const Case cases[] = {{0, 0, true},   {50, 30, true},  {25, 15, true},  {-1, 0, false},
                         {0, -1, false}, {51, 0, false},  {0, 31, false}};
   for (const Case& c : cases) EXPECT_EQ(PointInWindow(window, c.x, c.y), c.inside) << c.x << "," << c.y;
-  EXPECT_FALSE(PointInWindow(nullptr, 1, 1));
+  EXPECT_FALSE(PointInWindow(nullptr, 0, 0));
   EXPECT_TRUE(IsWindowAtPoint(window, 10, 10));
 }
 
@@ -90,6 +90,7 @@ TEST(WindowGeometry, OverlapOfAWindowWithARectangleOfAnother) {
   EXPECT_FALSE(WindowOverlapsRect(a.Handle(), b.Handle(), -100, -150, -50, -120));
   EXPECT_TRUE(WindowOverlapsRect(a.Handle(), b.Handle(), -101, -150, -50, -120));
   EXPECT_FALSE(WindowOverlapsRect(a.Handle(), b.Handle(), 0, 0, 10, 10));
+  EXPECT_FALSE(WindowOverlapsRect(a.Handle(), nullptr, 150, 550, 160, 560));
 
   // Moving A off a rectangle of B it overlaps: side 2 puts A's left edge at
   // the rectangle's right.
