@@ -29,6 +29,9 @@ session_start() {
     "$wine_bin" wineboot -i >/dev/null 2>&1 || true
   fi
   "$wineserver_bin" -p >/dev/null 2>&1 || true
+  # Without a window manager, Wine waits 2 s for one whenever a managed
+  # top-level window is hidden or destroyed; unmanaged windows close at once.
+  "$wine_bin" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null || true
   # Start Wine's background services now, detached from any caller's output:
   # a service started by the first test would hold that test's output pipe
   # open and CTest would wait for it until the timeout.
