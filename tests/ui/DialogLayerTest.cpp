@@ -1,0 +1,212 @@
+// The dialog layer: modal run, message map, data exchange, re-entrant
+// routing, ending a dialog from inside a message pump, and date-time spans.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+
+#include "ClassLib.h"
+#include "ScreenHelpers.h"
+#include "UiTestIds.h"
+
+namespace {
+
+const UINT kRunScript = WM_APP + 41;
+const UINT kCustom = WM_APP + 42;
+
+class LayerDialog : public CDialog {
+ public:
+  explicit LayerDialog(std::function<void(LayerDialog&)> script, UINT templateId = IDD_LAYER_TEST)
+      : CDialog(templateId), script_(std::move(script)) {
+    MapMessage(kRunScript, [this](WPARAM, LPARAM) {
+      script_(*this);
+      if (IsWindowVisible()) EndDialog(IDOK);  // unless the script ended it
+      return 0;
+    });
+    MapCommand(IDC_GO, [this] { ++goClicks; });
+    MapNotify(IDC_COMBO, CBN_SELCHANGE, [this] { ++selectionChanges; });
+    MapMessage(kCustom, [](WPARAM w, LPARAM l) { return static_cast<LRESULT>(w * 100 + l); });
+    // A handler that sends the same window a nested message of the same kind
+    // before it hands its own message on.
+    MapMessage(WM_SETTEXT, [this](WPARAM, LPARAM) {
+      if (!nestedOnce) {
+        nestedOnce = true;
+        ::SetWindowTextA(m_hWnd, "inner");
+        PumpAll();
+      }
+      return Default();
+    });
+  }
+
+  BOOL OnInitDialog() override {
+    const BOOL result = CDialog::OnInitDialog();
+    for (const char* item : {"1 hour", "2 hour", "Never Stop"}) combo.AddString(item);
+    slider.SetRange(1, 10);
+    PostMessage(kRunScript);
+    return result;
+  }
+
+  void DoDataExchange(CDataExchange* dx) override {
+    DDX_Control(dx, IDC_GO, goButton);
+    DDX_Control(dx, IDC_SLIDER, slider);
+    DDX_Control(dx, IDC_COMBO, combo);
+    DDX_Check(dx, IDC_CHECK, checked);
+    DDX_Text(dx, IDC_EDIT, text);
+    DDX_Slider(dx, IDC_SLIDER, position);
+    DDX_CBIndex(dx, IDC_COMBO, selection);
+  }
+
+  void OnHScroll(UINT code, UINT pos, HWND scrollBar) override {
+    lastScroll = {code, pos, scrollBar};
+    CDialog::OnHScroll(code, pos, scrollBar);
+  }
+  void OnTimer(UINT_PTR id) override {
+    KillTimer(id);
+    ++timerTicks;
+  }
+  void OnOK() override {
+    okSeen = true;
+    CDialog::OnOK();
+  }
+
+  CButton goButton;
+  CSliderCtrl slider;
+  CComboBox combo;
+  int checked = 0;
+  CString text;
+  int position = 1;
+  int selection = -1;
+  int goClicks = 0;
+  int selectionChanges = 0;
+  int timerTicks = 0;
+  bool nestedOnce = false;
+  bool okSeen = false;
+  struct {
+    UINT code, pos;
+    HWND bar;
+  } lastScroll{};
+
+ private:
+  std::function<void(LayerDialog&)> script_;
+};
+
+class ExitApp : public CWinApp {};
+
+}  // namespace
+
+TEST(DialogLayer, MessageMapRoutesCommandsNotificationsAndCustomMessages) {
+  HWND sliderWindow = nullptr;
+  LayerDialog dialog([&](LayerDialog& d) {
+    sliderWindow = d.slider.m_hWnd;
+    ::SendMessageA(d.GetDlgItem(IDC_GO), BM_CLICK, 0, 0);
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COMBO, CBN_SELCHANGE), reinterpret_cast<LPARAM>(d.combo.m_hWnd));
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COMBO, CBN_DROPDOWN), reinterpret_cast<LPARAM>(d.combo.m_hWnd));
+    EXPECT_EQ(d.SendMessage(kCustom, 7, 9), 709);
+    d.SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 6), reinterpret_cast<LPARAM>(d.slider.m_hWnd));
+    d.SetTimer(5, 1);
+    PumpUntil([&] { return d.timerTicks > 0; });
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.goClicks, 1);
+  EXPECT_EQ(dialog.selectionChanges, 1) << "only the mapped notification code";
+  EXPECT_EQ(dialog.lastScroll.code, static_cast<UINT>(TB_THUMBTRACK));
+  EXPECT_EQ(dialog.lastScroll.pos, 6u);
+  EXPECT_EQ(dialog.lastScroll.bar, sliderWindow);
+  EXPECT_EQ(dialog.timerTicks, 1);
+  EXPECT_EQ(dialog.m_hWnd, nullptr) << "the window is gone and the wrapper detached";
+  EXPECT_EQ(dialog.slider.m_hWnd, nullptr);
+}
+
+TEST(DialogLayer, DataExchangeBothWays) {
+  LayerDialog dialog([](LayerDialog& d) {
+    d.checked = 1;
+    d.text = "Quillon.wav";
+    d.position = 7;
+    d.selection = 2;
+    d.UpdateData(FALSE);
+    EXPECT_EQ(::SendMessageA(d.GetDlgItem(IDC_CHECK), BM_GETCHECK, 0, 0), BST_CHECKED);
+    char shown[64] = {};
+    ::GetWindowTextA(d.GetDlgItem(IDC_EDIT), shown, sizeof(shown));
+    EXPECT_EQ(std::string(shown), "Quillon.wav");
+    EXPECT_EQ(std::string(d.combo.GetLBText(2).c_str()), "Never Stop");
+    EXPECT_EQ(d.slider.GetPos(), 7);
+    EXPECT_EQ(d.combo.GetCurSel(), 2);
+
+    ::SendMessageA(d.GetDlgItem(IDC_CHECK), BM_SETCHECK, BST_UNCHECKED, 0);
+    ::SetWindowTextA(d.GetDlgItem(IDC_EDIT), "C:\\sounds\\a.wav");
+    d.slider.SetPos(3);
+    d.combo.SetCurSel(0);
+    d.UpdateData(TRUE);
+  });
+  dialog.DoModal();
+  EXPECT_EQ(dialog.checked, 0);
+  EXPECT_EQ(dialog.text, "C:\\sounds\\a.wav");
+  EXPECT_EQ(dialog.position, 3);
+  EXPECT_EQ(dialog.selection, 0);
+}
+
+TEST(DialogLayer, NestedMessageDoesNotDisturbTheOuterDefault) {
+  std::string title;
+  LayerDialog dialog([&](LayerDialog& d) {
+    d.SetWindowText("outer");
+    title = d.GetWindowText().c_str();
+  });
+  dialog.DoModal();
+  EXPECT_TRUE(dialog.nestedOnce);
+  EXPECT_EQ(title, "outer");
+}
+
+TEST(DialogLayer, EndingTheDialogFromInsideAPump) {
+  struct Case {
+    const char* name;
+    std::function<void(LayerDialog&)> end;
+    INT_PTR result;
+  };
+  ExitApp app;
+  const Case cases[] = {
+      {"close message", [](LayerDialog& d) { d.PostMessage(WM_CLOSE); }, IDCANCEL},
+      {"Enter key on the default button", [](LayerDialog& d) { d.PostMessage(WM_COMMAND, IDOK); }, IDOK},
+      {"the application's exit command", [](LayerDialog& d) { d.PostMessage(WM_COMMAND, CWinApp::kAppExitCommand); },
+       IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    bool endedInPump = false;
+    LayerDialog dialog([&](LayerDialog& d) {
+      app.m_pMainWnd = &d;
+      c.end(d);
+      // The script goes on after the dialog was ended inside this pump.
+      endedInPump = PumpUntil([&] { return !d.IsWindowVisible(); });
+      d.SetTimer(7, 1);
+      PumpAll();
+    });
+    EXPECT_EQ(dialog.DoModal(), c.result) << c.name;
+    EXPECT_TRUE(endedInPump) << c.name;
+    EXPECT_EQ(dialog.okSeen, c.result == IDOK) << c.name;
+    app.m_pMainWnd = nullptr;
+  }
+}
+
+TEST(DialogLayer, MissingTemplateIsRefused) {
+  LayerDialog dialog([](LayerDialog&) {}, 4321);
+  EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+TEST(DateTimeSpan, FormatsHoursMinutesAndSecondsOfTheDayPart) {
+  struct Case {
+    COleDateTimeSpan span;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {COleDateTimeSpan(0, 1, 2, 3), "01:02:03"},
+      {COleDateTimeSpan(0, 23, 59, 59), "23:59:59"},
+      {COleDateTimeSpan(1, 0, 0, 1), "00:00:01"},  // after 24 hours the hours start again
+      {COleDateTime(2026, 3, 1, 0, 0, 10) - COleDateTime(2026, 2, 28, 23, 58, 30), "00:01:40"},
+      {COleDateTime(2026, 1, 1, 12, 0, 0) - COleDateTime(2026, 1, 1, 12, 0, 0), "00:00:00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(std::string(c.span.Format("%H:%M:%S").c_str()), c.expected);
+  EXPECT_EQ(std::string(COleDateTimeSpan(2, 3, 4, 5).Format("%D days %%").c_str()), "2 days %");
+  EXPECT_EQ(COleDateTime(2026, 13, 1, 0, 0, 0).m_status, COleDateTime::invalid);
+}
