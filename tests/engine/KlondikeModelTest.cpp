@@ -227,7 +227,9 @@ TEST_F(KlondikeModelTest, ClicksAndDragsFollowTheRules) {
     KlondikeModel m = ModelAt(p);
     const PlayResult result = c.to == unset ? m.Click(c.from.x, c.from.y) : m.Drag(c.from.x, c.from.y, c.to.x, c.to.y);
     EXPECT_EQ(static_cast<int>(result), static_cast<int>(c.result)) << c.name;
-    if (c.check) EXPECT_TRUE(c.check(m)) << c.name;
+    if (c.check) {
+      EXPECT_TRUE(c.check(m)) << c.name;
+    }
     EXPECT_EQ(TotalCards(m), 16) << c.name;
   }
 }

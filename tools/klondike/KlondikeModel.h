@@ -26,9 +26,10 @@ struct KlondikeOptions {
   int windowHeight = 720;
   // Vertical step between face-down cards of a column. It decides how high
   // the first face-up card lies and so which bases count as high or low:
-  // with k face-down cards the base's height is 296 - k * spacing. Keep it at
-  // most 16 so six face-down cards leave the first face-up card where the
-  // board reader looks for it.
+  // with k face-down cards the base's height is 296 - k * spacing (high from
+  // 285 up, low below 294). Above 13 px the point that element 19 leaves
+  // (a fixed band, Y - 242) lies above the front card of a column of six
+  // backs, and the model refuses that turn as the game would.
   int faceDownSpacing = 10;
 };
 
