@@ -29,7 +29,7 @@ struct KlondikeOptions {
   // with k face-down cards the base's height is 296 - k * spacing (high from
   // 285 up, low below 294). Above 13 px the point that element 19 leaves
   // (a fixed band, Y - 242) lies above the front card of a column of six
-  // backs, and the model refuses that turn as the game would.
+  // backs; the model turns only a front card, so it refuses that click.
   int faceDownSpacing = 10;
 };
 
