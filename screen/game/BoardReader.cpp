@@ -1,0 +1,188 @@
+// Reading the Klondike layout of the card table into BoardSnapshot: the seven
+// columns from the top down, the playable waste card and the top card of each
+// foundation, each with its letters, colour and the point to click.
+#include <windows.h>
+
+#include "GameScreen.h"
+#include "ImageColour.h"
+#include "ImageSearch.h"
+#include "ScreenObjects.h"
+#include "SharedState.h"
+#include "WindowGeometry.h"
+
+namespace {
+
+const int RankGlyphs = 2004;
+const int SuitGlyphs = 2005;
+const int DigitGlyphs = 20010;
+
+const COLORREF BlackInk = RGB(17, 19, 31);
+const COLORREF RedInk = RGB(186, 4, 4);
+const COLORREF White = RGB(255, 255, 255);
+const COLORREF CardFace = RGB(249, 250, 252);
+const COLORREF SlotWhite = RGB(254, 254, 254);
+
+const int CardsPerColumn = 13;
+
+// Offset of the rank window of step k below the first: the fan is 20 pixels
+// per card, with one extra pixel before the fifth and the ninth card.
+int StepOffset(int k) { return 20 * k + (k >= 8 ? 2 : k >= 4 ? 1 : 0); }
+
+bool WhiteSlot(HWND window, int left, int top, int right, int bottom) {
+  return CountColourPixels(window, SlotWhite, left, top, right, bottom, 5) >= 25;
+}
+
+// The text without its unrecognised glyphs.
+CString WithoutUnknown(const CString& text) {
+  CString kept;
+  for (int i = 0; i < text.GetLength(); ++i)
+    if (text[i] != '.') kept += text[i];
+  return kept;
+}
+
+}  // namespace
+
+char GameScreen::ReadCardRank(RECT r, bool dump, bool& red) {
+  recogniser.Setup(gameWindow, anchorX, anchorY, RankGlyphs);
+  CString text = WithoutUnknown(
+      recogniser.ReadText(r.left, r.top, r.right, r.bottom, BlackInk, White, dump, 75, 1, true, false, true));
+  if (!text.IsEmpty()) return text[0];
+  text = WithoutUnknown(recogniser.ReadText(r.left, r.top, r.right, r.bottom, RedInk, White, dump, 75, 1, true, false, true));
+  if (text.IsEmpty()) return '.';
+  red = true;
+  return text[0];
+}
+
+char GameScreen::ReadCardSuit(RECT r, bool dump) {
+  recogniser.Setup(gameWindow, anchorX, anchorY, SuitGlyphs);
+  CString text = recogniser.ReadText(r.left, r.top, r.right, r.bottom, BlackInk, White, dump, 75, 1, true, false, true);
+  if (!text.IsEmpty() && text[0] != '.') return text[0];
+  text = recogniser.ReadText(r.left, r.top, r.right, r.bottom, RedInk, White, dump, 75, 1, true, false, true);
+  return !text.IsEmpty() && text[0] != '.' ? text[0] : '.';
+}
+
+void GameScreen::ReadCardAt(RECT rankWindow, RECT suitWindow, std::vector<card>& pile) {
+  card c;
+  bool red = false;
+  const char rank = ReadCardRank(rankWindow, false, red);
+  if (rank != '.') {
+    c.colour = red ? 2 : 1;
+    c.rankLetter = rank;
+    c.suitLetter = ReadCardSuit(suitWindow, false);
+  }
+  const POINT p = RectCenter(rankWindow.left, rankWindow.top, rankWindow.right, rankWindow.bottom);
+  c.x = p.x;
+  c.y = p.y;
+  pile.push_back(c);
+}
+
+void GameScreen::ReadBoard() {
+  const int X = anchorX, Y = anchorY;
+  BoardSnapshot.Clear();
+
+  for (int i = 0; i < 7; ++i) {
+    const int cx = X + 147 + 89 * i;
+    std::vector<card>& column = BoardSnapshot.column[i];
+    POINT top = {};
+    MatchTolerance = 40;
+    if (FindTemplate(gameWindow, 176, &top, cx - 83, Y - 310, cx, Y - 209, false, false)) {
+      MatchTolerance = 0;
+      for (int k = 0; k < CardsPerColumn; ++k) {
+        const int d = StepOffset(k);
+        const RECT rank = {top.x - 8, top.y + 1 + d, top.x + 5, top.y + 16 + d};
+        const int face = CountColourPixels(gameWindow, CardFace, rank.left, rank.top, rank.right,
+                                           rank.bottom, 25);
+        if (face < 6 || face > 199) break;
+        const RECT suit = {top.x + 6, top.y + 1 + d, top.x + 19, top.y + 16 + d};
+        ReadCardAt(rank, suit, column);
+      }
+    } else if (ReferenceStrip) {
+      MatchTolerance = StripTolerance;
+      POINT back = {};
+      if (FindBitmapTemplate(gameWindow, ReferenceStrip, &back, cx - 83, Y - 214, cx, Y - 179,
+                             false, false))
+        column.assign(CardsPerColumn, card());
+    }
+    MatchTolerance = 0;
+  }
+
+  // The playable waste card is the rightmost of up to three fanned ones.
+  const struct {
+    RECT test;
+    POINT base;
+  } wasteSlots[] = {
+      {{X + 291, Y - 465, X + 301, Y - 455}, {X + 225, Y - 465}},
+      {{X + 253, Y - 465, X + 263, Y - 455}, {X + 188, Y - 465}},
+      {{X + 215, Y - 465, X + 225, Y - 455}, {X + 152, Y - 465}},
+  };
+  for (const auto& slot : wasteSlots) {
+    if (!WhiteSlot(gameWindow, slot.test.left, slot.test.top, slot.test.right, slot.test.bottom))
+      continue;
+    const int bx = slot.base.x, by = slot.base.y;
+    ReadCardAt({bx + 6, by + 4, bx + 20, by + 20}, {bx + 20, by + 4, bx + 35, by + 19},
+               BoardSnapshot.waste);
+    break;
+  }
+
+  for (int j = 0; j < 4; ++j) {
+    const int fx = X + 396 + 93 * j;
+    if (!WhiteSlot(gameWindow, fx - 10, Y - 464, fx, Y - 454)) continue;
+    ReadCardAt({X + 322 + 93 * j, Y - 462, X + 336 + 93 * j, Y - 446},
+               {X + 336 + 93 * j, Y - 462, X + 351 + 93 * j, Y - 447}, BoardSnapshot.foundation[j]);
+  }
+}
+
+int GameScreen::ReadStatNumber() {
+  const int X = anchorX, Y = anchorY;
+  recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
+  return recogniser.ParseNumber(recogniser.ReadText(X + 99, Y + 190, X + 237, Y + 217, White,
+                                                    RGB(0, 0, 0), false, 25, 1, true, false,
+                                                    false));
+}
+
+int GameScreen::ReadUpperNumber() {
+  const int X = anchorX, Y = anchorY;
+  recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
+  const RECT r = ScreenMode == 11 ? RECT{X + 156, Y - 326, X + 233, Y - 306}
+                                  : RECT{X - 184, Y - 171, X - 107, Y - 151};
+  return recogniser.ParseNumber(
+      recogniser.ReadText(r.left, r.top, r.right, r.bottom, White, RGB(0, 0, 0), false, 25, 1, true, false, false));
+}
+
+int GameScreen::ReadLowerNumber() {
+  const int X = anchorX, Y = anchorY;
+  recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
+  const RECT r = ScreenMode == 11 ? RECT{X + 159, Y - 304, X + 232, Y - 281}
+                                  : RECT{X - 181, Y - 149, X - 108, Y - 126};
+  return recogniser.ParseNumber(
+      recogniser.ReadText(r.left, r.top, r.right, r.bottom, White, RGB(0, 0, 0), false, 25, 1, true, false, false));
+}
+
+int GameScreen::ReadNumberGlyph(int left, int top, int right, int bottom, COLORREF ink,
+                                int tolerance) {
+  recogniser.Setup(gameWindow, anchorX, anchorY, DigitGlyphs);
+  return recogniser.ParseNumber(
+      recogniser.ReadChar(left, top, right, bottom, ink, RGB(0, 0, 0), false, tolerance, false));
+}
+
+char GameScreen::ReadSuitByPips(int left, int top, int right, int bottom) {
+  recogniser.Setup(gameWindow, anchorX, anchorY, SuitGlyphs);
+  const struct {
+    int ids[3];
+    char suit;
+  } pips[] = {{{177, 184, 186}, 'S'}, {{178, 183, 187}, 'D'}, {{179, 181, 185}, 'C'},
+              {{180, 182, 188}, 'H'}};
+  POINT hit = {};
+  MatchTolerance = 25;
+  char result = '.';
+  for (const auto& pip : pips) {
+    for (int id : pip.ids)
+      if (FindTemplate(gameWindow, id, &hit, left, top, right, bottom, false, false)) {
+        result = pip.suit;
+        break;
+      }
+    if (result != '.') break;
+  }
+  MatchTolerance = 0;
+  return result;
+}

@@ -1,0 +1,267 @@
+// Choosing the game window, keeping the browser's zoom and page size where the
+// templates fit, capturing the window once per call and finding the anchor
+// that tells which screen of the game is showing.
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+#include "CandidateWindows.h"
+#include "GameScreen.h"
+#include "GameScreenStatics.h"
+#include "ImageColour.h"
+#include "ImageSearch.h"
+#include "ScreenCapture.h"
+#include "ScreenClock.h"
+#include "ScreenObjects.h"
+#include "SharedState.h"
+#include "WindowGeometry.h"
+
+namespace {
+
+// The page area the templates were cut at.
+const int PageWidth = 848;
+const int PageHeight = 600;
+
+// The search areas 1-6 and the box around the last anchor.
+RECT SearchRect(int area, int width, int height, POINT lastAnchor, bool aroundAnchor) {
+  if (aroundAnchor)
+    return {lastAnchor.x - 25, lastAnchor.y - 25, lastAnchor.x + 25, lastAnchor.y + 25};
+  const int w2 = width / 2, h2 = height / 2;
+  switch (area) {
+    case 1: return {0, 0, w2, h2};
+    case 2: return {w2, 0, width, h2};
+    case 3: return {0, h2, w2, height};
+    case 4: return {w2, h2, width, height};
+    case 5: return {w2 - 30, 0, w2 + 30, height};
+    default: return {0, h2 - 30, width, h2 + 30};
+  }
+}
+
+bool ClassContains(HWND window, const char* fragment) {
+  char className[100] = {};
+  ::GetClassNameA(window, className, sizeof className - 1);
+  return std::strstr(className, fragment) != nullptr;
+}
+
+void SendKey(WORD key, bool up) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  ::SendInput(1, &input, sizeof(INPUT));
+}
+
+// Ctrl+0: the browsers' own "actual size".
+void SendZoomReset(HWND window) {
+  if (!ClassContains(window, "IEFrame") && !ClassContains(window, "Chrome_WidgetWin_1") &&
+      !ClassContains(window, "MozillaWindowClass"))
+    return;
+  SendKey(VK_CONTROL, false);
+  SendKey(0x30, false);
+  SendKey(0x30, true);
+  SendKey(VK_CONTROL, true);
+}
+
+// Brings the page area to 848 x 600 over two calls: a page of another height
+// or a wider one first becomes 5 pixels narrower than the target, and the
+// next call widens it by those 5.
+void FitPageArea(HWND window) {
+  if (!ClassContains(window, "Chrome_WidgetWin_1")) return;
+  HWND page = FindChildWindowByClass(window, "Chrome_RenderWidgetHostHWND", false);
+  if (!page) return;
+  RECT p = {}, o = {};
+  if (!::GetWindowRect(page, &p) || !::GetWindowRect(window, &o)) return;
+  const int pw = p.right - p.left, ph = p.bottom - p.top;
+  const int ow = o.right - o.left, oh = o.bottom - o.top;
+  const int fittedW = ow - pw + PageWidth, fittedH = oh - ph + PageHeight;
+  int newW = 0, newH = 0;
+  if (ph != PageHeight) {
+    newW = fittedW - 5;
+    newH = fittedH;
+  } else if (pw > PageWidth) {
+    newW = fittedW - 5;
+    newH = oh;
+  } else if (pw < PageWidth) {
+    newW = fittedW;
+    newH = oh;
+  } else {
+    return;
+  }
+  ::SetWindowPos(window, nullptr, 0, 0, newW, newH, SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER);
+}
+
+struct AnchorRow {
+  int templateId;
+  int percent;  // 0 = exact search
+  int tolerance;
+  bool onlyUpperRight;  // searched only in area 2 or around the last anchor
+  int mode;
+};
+
+// Rows 2-13 of the anchor table (the notice and the card table have extra
+// conditions and are searched by hand).
+const AnchorRow PlainAnchors[] = {
+    {234, 0, 45, false, 2},  {230, 0, 45, false, 3},  {229, 0, 25, false, 4},
+    {226, 0, 25, false, 5},  {223, 0, 25, false, 6},  {220, 0, 45, false, 7},
+    {989, 10, 70, true, 8},  {990, 15, 70, true, 8},  {982, 10, 70, true, 8},
+    {983, 10, 70, true, 8},  {237, 0, 25, false, 10}, {238, 0, 25, false, 10},
+};
+
+bool Search(HWND window, int templateId, int percent, POINT* hit, const RECT& r) {
+  if (percent > 0)
+    return FindTemplateFuzzy(window, templateId, hit, r.left, r.top, r.right, r.bottom, false,
+                             false, percent);
+  return FindTemplate(window, templateId, hit, r.left, r.top, r.right, r.bottom, false, false);
+}
+
+}  // namespace
+
+GameScreen::GameScreen() = default;
+
+GameScreen::~GameScreen() {
+  if (WindowCapture) {
+    ::DeleteObject(WindowCapture);
+    WindowCapture = nullptr;
+    ++WindowCaptureSerial;
+  }
+  if (ReferenceStrip) {
+    ::DeleteObject(ReferenceStrip);
+    ReferenceStrip = nullptr;
+  }
+}
+
+bool GameScreen::ChooseGameWindow() {
+  LocateStatics& s = GameLocateStatics();
+  gameWindow = nullptr;
+  HWND desktop = ::GetDesktopWindow();
+  HWND confirmed = s.ConfirmedGameWindow;
+  if (confirmed && ::IsWindow(confirmed) && ::IsWindowVisible(confirmed) && !::IsIconic(confirmed) &&
+      confirmed != desktop) {
+    gameWindow = confirmed;
+    return true;
+  }
+  std::vector<HWND> candidates;
+  ListCandidateWindows(candidates);
+  for (HWND candidate : candidates) {
+    if (candidate == MainDialogWindow || candidate == desktop) continue;
+    gameWindow = candidate;
+    if (anchorX != 0 || anchorY != 0) {
+      if (!s.ConfirmedGameWindow) {
+        POINT p = WindowPointToScreen(candidate, anchorX, anchorY);
+        if (GetTopAncestor(::WindowFromPoint(p)) == candidate) s.ConfirmedGameWindow = candidate;
+      }
+      if (s.ConfirmedGameWindow != candidate) {
+        s.ConfirmedGameWindow = nullptr;
+        gameWindow = nullptr;
+        return false;
+      }
+    }
+    break;
+  }
+  return gameWindow != nullptr;
+}
+
+bool GameScreen::LocateGame() {
+  LocateStatics& s = GameLocateStatics();
+  if (PrimaryButtonHeld()) return s.LastLocateFound;
+  if (!ChooseGameWindow()) {
+    s.LastLocateFound = false;
+    anchorX = anchorY = 0;
+    return false;
+  }
+
+  RECT wr = {};
+  ::GetWindowRect(gameWindow, &wr);
+  const int width = wr.right - wr.left, height = wr.bottom - wr.top;
+  if (width != s.PreviousWindowRect.right - s.PreviousWindowRect.left ||
+      height != s.PreviousWindowRect.bottom - s.PreviousWindowRect.top)
+    s.LastLocateFound = false;
+  s.PreviousWindowRect = wr;
+
+  if (gameWindow != s.PreviousGameWindow) {
+    s.LastLocateFound = false;
+    ZoomResetPending = true;
+    s.WindowChangeTick = ScreenTick();
+  }
+
+  if (ZoomResetPending && ::GetForegroundWindow() == gameWindow &&
+      static_cast<DWORD>(ScreenTick() - s.WindowChangeTick) >= 3000 && !AutoPlayActive) {
+    ZoomResetPending = false;
+    SendZoomReset(gameWindow);
+  } else if (HomeIconSeen && ::IsWindow(gameWindow) && !AutoPlayActive) {
+    FitPageArea(gameWindow);
+  }
+
+  s.PreviousGameWindow = gameWindow;
+  if (++s.SearchArea >= 7) s.SearchArea = 1;
+  if (s.LastLocateFound) s.SearchArea = 7;
+  const RECT area = SearchRect(s.SearchArea, width, height, s.AnchorHit, s.LastLocateFound);
+  const bool upperRight = s.SearchArea == 2 || s.SearchArea == 7;
+  const bool lowerLeft = s.SearchArea == 3 || s.SearchArea == 7;
+
+  CaptureWindowArea(gameWindow, WindowCapture);
+
+  POINT hit = {};
+  MatchTolerance = 45;
+  HomeIconSeen =
+      FindTemplateFuzzy(gameWindow, 988, &hit, width - 60, 70, width, 375, false, false, 15);
+  MatchTolerance = 35;
+
+  int mode = 0;
+  if (upperRight && Search(gameWindow, 985, 15, &hit, area)) {
+    // The notice counts only without the light blue of another screen's
+    // button around it.
+    if (CountColourPixels(gameWindow, RGB(91, 160, 253), hit.x - 29, hit.y - 42, hit.x + 29,
+                          hit.y + 19, 35) == 0) {
+      mode = 1;
+      s.AnchorHit = hit;
+    }
+  }
+  for (const AnchorRow& row : PlainAnchors) {
+    if (mode) break;
+    if (row.onlyUpperRight && !upperRight) continue;
+    MatchTolerance = row.tolerance;
+    if (Search(gameWindow, row.templateId, row.percent, &hit, area)) {
+      mode = row.mode;
+      s.AnchorHit = hit;
+    }
+  }
+  if (!mode && lowerLeft) {
+    MatchTolerance = 25;
+    if (Search(gameWindow, 157, 10, &hit, area) || Search(gameWindow, 216, 10, &hit, area)) {
+      POINT confirmation = {};
+      if (FindTemplateFuzzy(gameWindow, 217, &confirmation, hit.x + 313, hit.y - 566, hit.x + 349,
+                            hit.y - 537, false, false, 10)) {
+        mode = 11;
+        s.AnchorHit = hit;
+      }
+    }
+  }
+
+  if (mode) {
+    anchorX = s.AnchorHit.x;
+    anchorY = s.AnchorHit.y;
+    SetDefaultElementRects();
+    ScreenMode = mode;
+    s.LastLocateFound = true;
+    MatchTolerance = 0;
+    return true;
+  }
+  anchorX = anchorY = 0;
+  s.LastLocateFound = false;
+  MatchTolerance = 0;
+  return false;
+}
+
+bool GameScreen::IsGameFound() const { return gameWindow && anchorX != 0 && anchorY != 0; }
+
+bool GameScreen::HasGameWindow() const { return gameWindow != nullptr; }
+
+POINT GameScreen::GetAnchor() const { return {anchorX, anchorY}; }
+
+bool GameScreen::IsGameForeground() const {
+  return IsGameFound() && ::GetForegroundWindow() == gameWindow;
+}
+
+BOOL GameScreen::BringGameToFront() { return ::SetForegroundWindow(gameWindow); }

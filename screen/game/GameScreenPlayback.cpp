@@ -1,0 +1,129 @@
+// Plays the engine's action lists on the game window with synthesised mouse
+// input, and keeps the bookkeeping by which a table that makes no progress is
+// noticed (the same click point played again and again).
+
+#include <windows.h>
+
+#include "GameScreen.h"
+#include "Engine.h"
+#include "GameScreenPlayback.h"
+#include "MouseInput.h"
+#include "SharedState.h"
+#include "WindowGeometry.h"
+
+namespace {
+
+const ScreenPoint kUnset{-1, -1};
+const ScreenPoint kOrigin{0, 0};
+
+// Same click point as last time, on the card table, and not yet stuck: one
+// more repeat; thirteen plays in a row mark the table as stuck.
+void CountRepeat(const ScreenPoint& last, const ScreenPoint& clickPoint) {
+  if (last == clickPoint && !StuckFlag.load() && ScreenMode == 11) {
+    if (++RepeatMoveCount >= 12) {
+      StuckFlag = true;
+      RepeatMoveCount = 0;
+    }
+  } else {
+    RepeatMoveCount = 0;
+  }
+}
+
+// A point is played only with a 3-pixel margin inside the window.
+bool Playable(HWND window, const ScreenPoint& q) {
+  if (q == kUnset || q == kOrigin) return false;
+  return PointInWindow(window, q.x - 3, q.y - 3) && PointInWindow(window, q.x + 3, q.y + 3);
+}
+
+}  // namespace
+
+void GameScreen::ResetMovePoints() {
+  MovePoints.x = -1;
+  MovePoints.y = -1;
+  MovePoints.x2 = -1;
+  MovePoints.y2 = -1;
+}
+
+bool GameScreen::PlayActions(const std::vector<int>& actions) {
+  static ScreenPoint LastClickPoint{-1, -1};
+  static ScreenPoint LastDragStart{-1, -1};
+
+  if (!IsGameFound() || IsMouseButtonDown(0) || actions.empty()) return true;
+
+  for (size_t i = 0; i < actions.size(); ++i) {
+    const int code = actions[i];
+    if (!AutoPlayActive) return true;
+    // The end-of-game element starts the next game: only when asked to.
+    if (code == 14 && !AlwaysPlayAgain && !PlayHintOnce) return true;
+    if (!IsGameForeground()) return true;
+
+    if (code == kPlayMovePoints) {
+      const ScreenPoint p0{MovePoints.x.load(), MovePoints.y.load()};
+      const ScreenPoint p1{MovePoints.x2.load(), MovePoints.y2.load()};
+      const ScreenPoint passes[2] = {p0, p1};
+      for (int pass = 0; pass < 2; ++pass) {
+        const ScreenPoint q = passes[pass];
+        const ScreenPoint next = pass == 0 ? p1 : kUnset;
+        if (!Playable(gameWindow, q)) continue;
+        if (next == kUnset) {
+          // The redeal mark wants one click; a card goes home on a double click.
+          if (q == Element20Point.load()) {
+            ClickInRect(gameWindow, q.x - 3, q.y - 3, q.x + 3, q.y + 3, 0, true, 20, 0, 8);
+          } else {
+            DoubleClickInRect(gameWindow, q.x - 3, q.y - 3, q.x + 3, q.y + 3, 0, true, 20, 20, 8);
+          }
+          CountRepeat(LastClickPoint, p0);
+          LastClickPoint = p0;
+          if (Element20Point.load() == p0) WaitWithMessages(1000);
+          continue;
+        }
+        // A drag to the left grabs the card 30 px further right, so that the
+        // grab point stays on the card while it passes the columns between.
+        if (next.x < q.x) {
+          DragMouse(gameWindow, q.x + 30, q.y, next.x, next.y, 26, 0, true, 0, 20, 0, 0);
+        } else {
+          DragMouse(gameWindow, q.x, q.y, next.x, next.y, 15, 0, true, 0, 20, 0, 0);
+        }
+        CountRepeat(LastDragStart, p0);
+        LastDragStart = p0;
+        break;
+      }
+      // The choice screen takes a fresh random marker every step.
+      if (ScreenMode == 10) ResetMovePoints();
+    } else if (code >= 0 && code < ElementCount) {
+      const RECT& r = ElementRect[code];
+      if (PointInWindow(gameWindow, r.left, r.top) && PointInWindow(gameWindow, r.right, r.bottom)) {
+        ClickInRect(gameWindow, r.left, r.top, r.right, r.bottom, 0, true, 20, 0, 8);
+      }
+      if (code >= 15 && code <= 17) {
+        ForceRethink = true;
+        StuckFlag = false;
+        Element20Count = 0;
+        RepeatMoveCount = 0;
+        if (code == 16) WaitWithMessages(1500);
+      }
+    }
+    if (i + 1 < actions.size()) WaitWithMessages(static_cast<unsigned>(PlaySpeed) * 301u);
+  }
+  return true;
+}
+
+bool TypeText(HWND target, const CString& text) {
+  static const char kTypeable[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  if (target == nullptr) return false;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    const char c = text[i];
+    bool typeable = false;
+    for (const char* p = kTypeable; *p != '\0'; ++p) typeable = typeable || *p == c;
+    if (!typeable) continue;
+    Sleep(50);
+    if (GetForegroundWindow() != target) continue;
+    INPUT keys[2] = {};
+    keys[0].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = static_cast<WORD>(static_cast<unsigned char>(c));
+    keys[1] = keys[0];
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInputRecords(2, keys);
+  }
+  return false;
+}

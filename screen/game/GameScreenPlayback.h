@@ -1,0 +1,12 @@
+// Free functions that live beside the action player. The assistant itself
+// does not call them.
+#pragma once
+
+#include <windows.h>
+
+#include "CString.h"
+
+// Types the letters a-z and A-Z of text into target, 50 ms apart, each as one
+// key down/up pair and only while target is the foreground window; other
+// characters are skipped. Always false.
+bool TypeText(HWND target, const CString& text);

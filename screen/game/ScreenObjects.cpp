@@ -1,0 +1,35 @@
+#include "ScreenObjects.h"
+
+#include "GameScreenStatics.h"
+#include "SharedState.h"
+
+CTransBmp ElementSnapshots[27];
+CBitmap DisplayCapture;
+RECT DisplayCaptureRect = {};
+HBITMAP ReferenceStrip = nullptr;
+HWND MainDialogWindow = nullptr;
+CString BlankScreenState;
+bool WonCountArmed = true;
+bool Element20CountArmed = true;
+
+LocateStatics& GameLocateStatics() {
+  static LocateStatics statics;
+  return statics;
+}
+
+ScreenStateStatics& GameScreenStateStatics() {
+  static ScreenStateStatics statics;
+  return statics;
+}
+
+void ResetGameScreenStatics() {
+  GameLocateStatics() = LocateStatics();
+  GameScreenStateStatics() = ScreenStateStatics();
+  WonCountArmed = true;
+  Element20CountArmed = true;
+  if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
+  ReferenceStrip = nullptr;
+  for (CTransBmp& snapshot : ElementSnapshots) snapshot.DeleteObject();
+  DisplayCapture.DeleteObject();
+  DisplayCaptureRect = {};
+}
