@@ -142,10 +142,12 @@ SendInputFunction SetSendInputFunction(SendInputFunction replacement) {
   return previous;
 }
 
-UINT SendOneInput(INPUT& input) {
-  if (installedSendInput != nullptr) return installedSendInput(1, &input, sizeof(INPUT));
-  return SendInput(1, &input, sizeof(INPUT));
+UINT SendInputRecords(UINT count, INPUT* inputs) {
+  if (installedSendInput != nullptr) return installedSendInput(count, inputs, sizeof(INPUT));
+  return SendInput(count, inputs, sizeof(INPUT));
 }
+
+UINT SendOneInput(INPUT& input) { return SendInputRecords(1, &input); }
 
 int NormalisedMouseCoordinate(int pixel, int screenExtent) {
   if (screenExtent < 2) return 0;

@@ -23,6 +23,10 @@ using SendInputFunction = UINT(WINAPI*)(UINT count, LPINPUT inputs, int size);
 // returns the one that was installed before.
 SendInputFunction SetSendInputFunction(SendInputFunction replacement);
 
+// Sends records through the installed function; returns the number inserted.
+// The mouse functions send one record per call; typed keys send a down/up pair.
+UINT SendInputRecords(UINT count, INPUT* inputs);
+
 // Sends one INPUT record alone; returns the number of events inserted (0 or 1).
 UINT SendOneInput(INPUT& input);
 

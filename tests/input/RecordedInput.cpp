@@ -9,11 +9,15 @@ std::vector<size_t> failing;
 bool failAll = false;
 
 UINT WINAPI Record(UINT count, LPINPUT inputs, int size) {
-  if (count != 1 || size != static_cast<int>(sizeof(INPUT))) return 0;  // one event per call
-  const size_t index = records.size();
-  records.push_back(inputs[0]);
-  if (failAll) return 0;
-  return std::find(failing.begin(), failing.end(), index) == failing.end() ? 1 : 0;
+  if (size != static_cast<int>(sizeof(INPUT))) return 0;
+  UINT inserted = 0;
+  for (UINT i = 0; i < count; ++i) {
+    const size_t index = records.size();
+    records.push_back(inputs[i]);
+    const bool fails = failAll || std::find(failing.begin(), failing.end(), index) != failing.end();
+    if (!fails) ++inserted;
+  }
+  return inserted;
 }
 
 }  // namespace
