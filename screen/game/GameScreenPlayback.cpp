@@ -4,11 +4,17 @@
 
 #include <windows.h>
 
-#include "GameScreen.h"
+#include <string>
+
 #include "Engine.h"
+#include "GameScreen.h"
 #include "GameScreenPlayback.h"
+#include "ImageColour.h"
+#include "ImageExtras.h"
 #include "MouseInput.h"
+#include "ScreenCapture.h"
 #include "SharedState.h"
+#include "TextRecog.h"
 #include "WindowGeometry.h"
 
 namespace {
@@ -126,4 +132,24 @@ bool TypeText(HWND target, const CString& text) {
     SendInputRecords(2, keys);
   }
   return false;
+}
+
+void SaveRecolouredSkin() {
+  constexpr int kSkinBitmap = 156;
+  const COLORREF white = RGB(255, 255, 255);
+  HBITMAP skin = LoadResourceBitmap(kSkinBitmap);
+  if (skin == nullptr) return;
+  HBITMAP copy = nullptr;
+  ReplaceColour(skin, RGB(190, 124, 3), white, &copy, 35, 0);
+  // Each further pass replaces the copy in place (the old copy is deleted).
+  for (COLORREF dark : {RGB(72, 56, 0), RGB(43, 37, 0), RGB(57, 47, 0)}) {
+    if (copy != nullptr) ReplaceColour(copy, dark, white, &copy, 10, 0);
+  }
+  ShowBitmap(skin);
+  if (copy != nullptr) {
+    const std::string path = GlyphDumpFolder() + "skin.bmp";
+    SaveBitmapAsBmp(copy, path.c_str());
+    DeleteObject(copy);
+  }
+  DeleteObject(skin);
 }

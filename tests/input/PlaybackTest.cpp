@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "Engine.h"
 #include "GameScreen.h"
 #include "GameScreenPlayback.h"
 #include "MouseInput.h"
+#include "PixelImage.h"
 #include "RecordedInput.h"
+#include "ScreenCapture.h"
 #include "SharedState.h"
 #include "TestWindow.h"
+#include "TextRecog.h"
 
 namespace {
 
@@ -373,6 +378,51 @@ TEST_F(PlaybackTest, TypeTextSendsLettersOnlyToTheForegroundTarget) {
   EXPECT_FALSE(TypeText(other->Handle(), CString("abc")));  // not in front
   EXPECT_FALSE(TypeText(nullptr, CString("abc")));
   EXPECT_TRUE(input.Records().empty());
+}
+
+}  // namespace
+
+namespace {
+
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+         std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+TEST(RecolouredSkin, SavedCopyIsTheSkinWithItsGoldAndBrownTonesWhite) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "skin_test\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string file = folder + "skin.bmp";
+  DeleteFileA(file.c_str());
+  SetGlyphDumpFolder(folder);
+  SaveRecolouredSkin();
+  SetGlyphDumpFolder("");
+
+  HBITMAP skin = LoadResourceBitmap(156);
+  ASSERT_NE(skin, nullptr);
+  const PixelImage original = PixelImage::FromBitmap(skin);
+  DeleteObject(skin);
+  HBITMAP saved = static_cast<HBITMAP>(
+      LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  ASSERT_NE(saved, nullptr) << file;
+  const PixelImage copy = PixelImage::FromBitmap(saved);
+  DeleteObject(saved);
+  ASSERT_EQ(copy.Width(), original.Width());
+  ASSERT_EQ(copy.Height(), original.Height());
+  for (int y = 0; y < original.Height(); ++y) {
+    for (int x = 0; x < original.Width(); ++x) {
+      const COLORREF o = original.GetPixel(x, y);
+      const bool replaced = Near(o, RGB(190, 124, 3), 35) || Near(o, RGB(72, 56, 0), 10) ||
+                            Near(o, RGB(43, 37, 0), 10) || Near(o, RGB(57, 47, 0), 10);
+      const COLORREF expected = replaced ? RGB(255, 255, 255) : o;
+      ASSERT_EQ(copy.GetPixel(x, y), expected) << x << "," << y;
+    }
+  }
+  DeleteFileA(file.c_str());
+  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,224 @@
+#include "AutoPlayLoop.h"
+
+#include <cstdio>
+
+#include "MouseInput.h"
+#include "ScreenObjects.h"
+#include "SharedState.h"
+#include "WindowGeometry.h"
+
+namespace {
+
+constexpr UINT_PTR kMonitorTimer = 104;
+constexpr UINT_PTR kAutoPlayTimer = 105;
+constexpr UINT_PTR kFrontTimer = 109;
+constexpr UINT_PTR kWorkerMoveTimer = 112;
+constexpr UINT_PTR kTimeoutTimer = 900;
+
+const char* const kClassName = "CoreLoopWindow";
+
+// Counts the events that really go out, so that an action list that sent
+// nothing can be told apart from one that played.
+unsigned long long EventsSent = 0;
+SendInputFunction SystemSendInput = nullptr;
+
+UINT WINAPI CountingSendInput(UINT count, LPINPUT inputs, int size) {
+  const UINT inserted = SendInput(count, inputs, size);
+  EventsSent += inserted;
+  return inserted;
+}
+
+std::string Describe(const ActionList& actions) {
+  std::string text;
+  for (int code : actions) {
+    char part[96];
+    if (code == kPlayMovePoints) {
+      std::snprintf(part, sizeof(part), "26 (%d,%d -> %d,%d)", MovePoints.x.load(),
+                    MovePoints.y.load(), MovePoints.x2.load(), MovePoints.y2.load());
+    } else {
+      std::snprintf(part, sizeof(part), "%d", code);
+    }
+    if (!text.empty()) text += ", ";
+    text += part;
+  }
+  return text;
+}
+
+}  // namespace
+
+AutoPlayLoop::AutoPlayLoop(GameScreen& screen, Engine& engine) : screen_(screen), engine_(engine) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = &AutoPlayLoop::Procedure;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = kClassName;
+  RegisterClassA(&windowClass);
+  // Hidden: it only carries the timers, as the dialog does.
+  window_ = CreateWindowExA(0, kClassName, "core loop", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+  SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  MainDialogWindow = window_;
+  BlankScreenState = CString(std::string(ElementCount, '.').c_str());
+  SystemSendInput = SetSendInputFunction(&CountingSendInput);
+}
+
+AutoPlayLoop::~AutoPlayLoop() {
+  SetSendInputFunction(SystemSendInput);
+  if (window_ != nullptr) DestroyWindow(window_);
+  MainDialogWindow = nullptr;
+}
+
+LRESULT CALLBACK AutoPlayLoop::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<AutoPlayLoop*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (self != nullptr && message == WM_TIMER) {
+    self->OnTimer(wParam);
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool AutoPlayLoop::Run(int games, int playSpeed, DWORD locateWaitMs, DWORD timeoutMs) {
+  targetGames_ = games;
+  PlaySpeed = playSpeed;
+  AlwaysPlayAgain = true;
+  const DWORD start = GetTickCount();
+  while (!screen_.LocateGame()) {
+    if (GetTickCount() - start > locateWaitMs) return false;
+    WaitWithMessages(250);
+  }
+  // Switching auto-play on, as the AutoPlay button does.
+  AutoPlayActive = true;
+  PlayHintOnce = false;
+  if (!screen_.IsGameForeground()) screen_.BringGameToFront();
+  SetTimer(window_, kMonitorTimer, 500, nullptr);
+  SetTimer(window_, kAutoPlayTimer, 500, nullptr);
+  SetTimer(window_, kFrontTimer, 500, nullptr);
+  SetTimer(window_, kTimeoutTimer, timeoutMs, nullptr);
+
+  MSG msg;
+  while (!finished_ && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  for (UINT_PTR id : {kMonitorTimer, kAutoPlayTimer, kFrontTimer, kWorkerMoveTimer, kTimeoutTimer}) {
+    KillTimer(window_, id);
+  }
+  AutoPlayActive = false;
+  figures_.won = WonCount;
+  return figures_.games >= targetGames_;
+}
+
+void AutoPlayLoop::Finish() {
+  finished_ = true;
+  PostMessageA(window_, WM_NULL, 0, 0);  // wakes GetMessage
+}
+
+void AutoPlayLoop::SwitchAutoPlayOff() {
+  AutoPlayActive = false;
+  PlayHintOnce = false;
+  KillTimer(window_, kAutoPlayTimer);
+  KillTimer(window_, kFrontTimer);
+}
+
+void AutoPlayLoop::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kMonitorTimer:
+      // While auto-play is on the monitoring step only keeps the game located.
+      KillTimer(window_, kMonitorTimer);
+      if (!screen_.IsGameFound()) screen_.LocateGame();
+      SetTimer(window_, kMonitorTimer, 500, nullptr);
+      break;
+    case kAutoPlayTimer:
+      KillTimer(window_, kAutoPlayTimer);
+      if (readyForStep_) AutoPlayStep();
+      if (!screen_.HasGameWindow()) SwitchAutoPlayOff();
+      if (AutoPlayActive) SetTimer(window_, kAutoPlayTimer, PlaySpeed * 301, nullptr);
+      break;
+    case kWorkerMoveTimer: {
+      if (EngineWorkerRunning.load(std::memory_order_acquire)) break;
+      KillTimer(window_, kWorkerMoveTimer);
+      const ActionList list{kPlayMovePoints};
+      screen_.ReadScreenState();
+      if (MovePoints.HasClickPoint() && AutoPlayActive) Play(list);
+      readyForStep_ = true;
+      if (AutoPlayActive) SetTimer(window_, kAutoPlayTimer, PlaySpeed * 301, nullptr);
+      break;
+    }
+    case kFrontTimer:
+      KillTimer(window_, kFrontTimer);
+      if (!screen_.IsGameForeground() && !IsMouseButtonDown(0)) {
+        if (!graceWait_) {
+          graceWait_ = true;
+          SetTimer(window_, kFrontTimer, 3000, nullptr);
+          break;
+        }
+        screen_.BringGameToFront();
+        graceWait_ = false;
+      }
+      SetTimer(window_, kFrontTimer, 500, nullptr);
+      break;
+    case kTimeoutTimer:
+      KillTimer(window_, kTimeoutTimer);
+      std::printf("time is up after %d games\n", figures_.games);
+      Finish();
+      break;
+    default:
+      break;
+  }
+  if (!AutoPlayActive && !finished_) Finish();
+}
+
+void AutoPlayLoop::AutoPlayStep() {
+  const CString state = screen_.ReadScreenState();
+  ++figures_.steps;
+  UpdateStatistics(state);
+  if (finished_) return;
+  if (!AlwaysPlayAgain && state.GetLength() > 14 && state[14] == 'X') {
+    SwitchAutoPlayOff();
+    return;
+  }
+  readyForStep_ = false;
+  const ActionList actions = engine_.Step(state);
+  if (EngineWorkerRunning.load(std::memory_order_acquire)) {
+    SetTimer(window_, kWorkerMoveTimer, 20, nullptr);
+    return;
+  }
+  Play(actions);
+  readyForStep_ = true;
+}
+
+void AutoPlayLoop::Play(const ActionList& actions) {
+  if (actions.empty()) return;
+  const std::string what = Describe(actions);
+  const unsigned long long before = EventsSent;
+  screen_.PlayActions(actions);
+  if (EventsSent == before) {
+    figures_.skipped.push_back(what + " on screen mode " + std::to_string(ScreenMode));
+    return;
+  }
+  for (int code : actions) {
+    if (code == kPlayMovePoints) {
+      ++figures_.moves;
+    } else {
+      ++figures_.elementClicks;
+    }
+  }
+}
+
+// Counts a game at its end-of-game screen, once, after it was seen in play
+// with the game in front.
+void AutoPlayLoop::UpdateStatistics(const CString& state) {
+  if (state.GetLength() < ElementCount) return;
+  if (state[14] == 'X') {
+    if (!inGame_) return;
+    inGame_ = false;
+    ++figures_.games;
+    EngineRanThisGame = false;
+    std::printf("game %d over: won so far %d, moves so far %d\n", figures_.games, WonCount,
+                figures_.moves);
+    std::fflush(stdout);
+    if (figures_.games >= targetGames_) Finish();
+    return;
+  }
+  if (state[24] == 'X') return;
+  if (screen_.IsGameForeground()) inGame_ = true;
+}

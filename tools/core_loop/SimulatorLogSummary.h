@@ -1,0 +1,21 @@
+// Reads the simulator's JSON-lines log after a run: games finished and won,
+// card moves it carried out, and the gestures it refused.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct SimulatorLogSummary {
+  int gamesFinished = 0;  // "won" and "gave_up" events
+  int gamesWon = 0;       // "won" events
+  int moves = 0;          // gestures with the result "moved"
+  int missed = 0;         // gestures on the table that hit nothing playable
+  int illegal = 0;        // gestures with the result "illegal"
+  std::vector<std::string> illegalLines;
+};
+
+// A line's string member `name`, or "" when absent.
+std::string JsonMember(const std::string& line, const std::string& name);
+
+void AddSimulatorLogLine(const std::string& line, SimulatorLogSummary& summary);
+bool ReadSimulatorLog(const std::string& path, SimulatorLogSummary& summary);
