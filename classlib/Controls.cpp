@@ -57,7 +57,6 @@ TOOLINFOA ToolInfo(CWnd* window, UINT toolId, const char* text) {
 
 BOOL CToolTipCtrl::AddTool(CWnd* window, const char* text, const RECT* rect, UINT toolId) {
   TOOLINFOA info = ToolInfo(window, toolId, text);
-  info.uFlags = TTF_SUBCLASS;
   if (rect) info.rect = *rect;
   return static_cast<BOOL>(SendMessage(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info)));
 }

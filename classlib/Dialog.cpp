@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <cstring>
 #include <vector>
 
 #include "WinApp.h"
@@ -15,9 +16,16 @@ thread_local HHOOK t_creationHook = nullptr;
 
 LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_CREATEWND && t_dialogBeingMade) {
-    CDialog* dialog = t_dialogBeingMade;
-    t_dialogBeingMade = nullptr;  // its controls are not ours to route
-    dialog->SubclassWindow(reinterpret_cast<HWND>(wParam));
+    // Only the dialog window itself: its controls, and any helper window the
+    // system makes on the way, are not ours to route.
+    HWND window = reinterpret_cast<HWND>(wParam);
+    char className[16] = {};
+    ::GetClassNameA(window, className, sizeof(className));
+    if (std::strcmp(className, "#32770") == 0) {
+      CDialog* dialog = t_dialogBeingMade;
+      t_dialogBeingMade = nullptr;
+      dialog->SubclassWindow(window);
+    }
   }
   return ::CallNextHookEx(t_creationHook, code, wParam, lParam);
 }
