@@ -1,0 +1,261 @@
+// Locating the game on real windows: the six-area sweep, tracking around the
+// anchor, the held button, the notice's colour check, the gear's
+// confirmation, the zoom-reset chord, the page-area resize and the window
+// choice.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "GameScreenStatics.h"
+#include "ScreenCapture.h"
+#include "ScreenObjects.h"
+#include "ScreenTestSupport.h"
+#include "SharedState.h"
+
+using namespace screentest;
+
+namespace {
+
+const int Width = 900, Height = 700;
+const int X = 60, Y = 640;  // the card table's anchor (lower-left quarter)
+
+class LocateGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetReaderState(); }
+  void TearDown() override {
+    window.reset();
+    ResetReaderState();
+  }
+
+  void DrawTable(int dx = 0) {
+    canvas.PaintTemplate(157, X + dx, Y);
+    canvas.PaintTemplate(217, X + dx + 331, Y - 551);
+  }
+  void Show(const char* className = "TestBrowserFrame", RECT page = RECT{0, 0, 0, 0}) {
+    window = std::make_unique<ShownWindow>(className, "Game page", 0, 0, canvas.Image(), page);
+  }
+  // The call (1-based) on which the game was found, 0 when not within n calls.
+  int CallsUntilFound(int n) {
+    for (int call = 1; call <= n; ++call)
+      if (screen.LocateGame()) return call;
+    return 0;
+  }
+
+  Canvas canvas{Width, Height};
+  std::unique_ptr<ShownWindow> window;
+  GameScreen screen;
+};
+
+TEST_F(LocateGameTest, SweepFindsTheTableThenTracksItAroundTheAnchor) {
+  DrawTable();
+  Show();
+  EXPECT_EQ(CallsUntilFound(6), 3) << "the gear is searched in the lower-left quarter";
+  EXPECT_EQ(ScreenMode, 11);
+  EXPECT_EQ(screen.GetAnchor().x, X);
+  EXPECT_EQ(screen.GetAnchor().y, Y);
+  EXPECT_TRUE(screen.IsGameFound());
+  EXPECT_EQ(MatchTolerance, 0);
+  EXPECT_TRUE(screen.LocateGame()) << "tracked around the anchor";
+  EXPECT_EQ(GameLocateStatics().SearchArea, 7);
+
+  // Moved by 30 pixels the gear leaves the 51 x 51 box: a miss, and the sweep
+  // starts again at area 1.
+  canvas.Fill(0, 0, Width - 1, Height - 1, Ground);
+  DrawTable(30);
+  window->Show(canvas.Image());
+  EXPECT_FALSE(screen.LocateGame());
+  EXPECT_EQ(screen.GetAnchor().x, 0);
+  EXPECT_EQ(ScreenMode, 11) << "a miss keeps the last mode";
+  EXPECT_EQ(CallsUntilFound(6), 3);
+  EXPECT_EQ(screen.GetAnchor().x, X + 30);
+}
+
+TEST_F(LocateGameTest, ResizeByOnePixelRestartsTheSweep) {
+  DrawTable();
+  Show();
+  ASSERT_EQ(CallsUntilFound(6), 3);
+  ASSERT_TRUE(screen.LocateGame());  // tracking around the anchor
+  RECT r;
+  ::GetWindowRect(window->Handle(), &r);
+  ::SetWindowPos(window->Handle(), nullptr, 0, 0, r.right - r.left + 1, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+  window->Show(canvas.Image());
+  EXPECT_EQ(CallsUntilFound(6), 3);
+}
+
+TEST_F(LocateGameTest, HeldButtonReturnsThePreviousResultAndCapturesNothing) {
+  DrawTable();
+  Show();
+  ASSERT_EQ(CallsUntilFound(6), 3);
+  const HBITMAP capture = WindowCapture;
+  const unsigned serial = WindowCaptureSerial;
+  FakeButtonDown = true;
+  EXPECT_TRUE(screen.LocateGame());
+  EXPECT_EQ(WindowCapture, capture);
+  EXPECT_EQ(WindowCaptureSerial, serial);
+  window.reset();  // even with the window gone
+  EXPECT_TRUE(screen.LocateGame());
+}
+
+TEST_F(LocateGameTest, NoticeNextToLightBlueIsNotTheNoticeButTheDialogStillCounts) {
+  // Both in the upper-right quarter, searched on the second call.
+  canvas.PaintTemplate(985, 700, 100);
+  canvas.Fill(700, 115, 702, 116, RGB(91, 160, 253));
+  canvas.PaintTemplate(234, 600, 250);
+  Show();
+  EXPECT_EQ(CallsUntilFound(6), 2);
+  EXPECT_EQ(ScreenMode, 2);
+  EXPECT_EQ(screen.GetAnchor().x, 600);
+
+  ResetGameScreenStatics();
+  canvas.Fill(0, 0, Width - 1, Height - 1, Ground);
+  canvas.PaintTemplate(985, 700, 100);
+  window->Show(canvas.Image());
+  EXPECT_EQ(CallsUntilFound(6), 2);
+  EXPECT_EQ(ScreenMode, 1);
+}
+
+TEST_F(LocateGameTest, GearWithoutConfirmationIsAMiss) {
+  canvas.PaintTemplate(157, X, Y);
+  Show();
+  EXPECT_EQ(CallsUntilFound(6), 0);
+  EXPECT_EQ(screen.GetAnchor().x, 0);
+  EXPECT_EQ(screen.GetAnchor().y, 0);
+  EXPECT_TRUE(screen.HasGameWindow());
+  EXPECT_FALSE(screen.IsGameFound());
+}
+
+TEST_F(LocateGameTest, ZoomResetChordIsSentOnceThreeSecondsAfterTheWindowChange) {
+  DrawTable();
+  Show("Chrome_WidgetWin_1");
+  const DWORD start = FakeTick;
+  screen.LocateGame();
+  EXPECT_TRUE(ZoomResetPending);
+
+  struct Step {
+    DWORD after;
+    bool autoPlay;
+    size_t keys;  // key messages received so far
+    bool pending;
+  } steps[] = {
+      {2999, false, 0, true},  // too early
+      {3000, true, 0, true},   // auto-play on
+      {3000, false, 4, false}, // due: Ctrl down, 0 down, 0 up, Ctrl up
+      {9000, false, 4, false}, // never again for this window
+  };
+  for (const Step& s : steps) {
+    FakeTick = start + s.after;
+    AutoPlayActive = s.autoPlay;
+    screen.LocateGame();
+    Pump();
+    EXPECT_EQ(window->Keys().size(), s.keys) << "at " << s.after;
+    EXPECT_EQ(ZoomResetPending, s.pending) << "at " << s.after;
+  }
+  const auto& keys = window->Keys();
+  ASSERT_EQ(keys.size(), 4u);
+  EXPECT_EQ(keys[0], std::make_pair(static_cast<UINT>(WM_KEYDOWN), static_cast<WPARAM>(VK_CONTROL)));
+  EXPECT_EQ(keys[1], std::make_pair(static_cast<UINT>(WM_KEYDOWN), static_cast<WPARAM>(0x30)));
+  EXPECT_EQ(keys[2], std::make_pair(static_cast<UINT>(WM_KEYUP), static_cast<WPARAM>(0x30)));
+  EXPECT_EQ(keys[3], std::make_pair(static_cast<UINT>(WM_KEYUP), static_cast<WPARAM>(VK_CONTROL)));
+}
+
+TEST_F(LocateGameTest, OtherWindowClassGetsNoChordAndIsNotRetried) {
+  DrawTable();
+  Show("TestBrowserFrame");
+  screen.LocateGame();
+  FakeTick += 3000;
+  screen.LocateGame();
+  Pump();
+  EXPECT_TRUE(window->Keys().empty());
+  EXPECT_FALSE(ZoomResetPending);
+}
+
+TEST_F(LocateGameTest, PageAreaIsBroughtTo848x600InTwoSteps) {
+  struct Case {
+    int outerW, outerH, pageW, pageH;
+    int firstW, firstH;  // after the first resize
+  } cases[] = {
+      {916, 700, 900, 600, 859, 700},
+      {864, 680, 848, 580, 859, 700},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pageW * 1000 + c.pageH);
+    ResetReaderState();
+    Canvas picture(c.outerW, c.outerH);
+    // Home icons for every width the window passes through.
+    picture.PaintTemplate(988, c.outerW - 30, 200);
+    picture.PaintTemplate(988, 835, 200);
+    window = std::make_unique<ShownWindow>("Chrome_WidgetWin_1", "Game page", 0, 0,
+                                           picture.Image(), RECT{8, 92, 8 + c.pageW, 92 + c.pageH});
+    // The page follows the window as a browser's does.
+    const int frameW = c.outerW - c.pageW, frameH = c.outerH - c.pageH;
+    auto follow = [&]() {
+      RECT o;
+      ::GetWindowRect(window->Handle(), &o);
+      ::MoveWindow(window->Page(), 8, 92, o.right - o.left - frameW, o.bottom - o.top - frameH, TRUE);
+      Pump();
+    };
+    auto size = [&]() {
+      RECT o;
+      ::GetWindowRect(window->Handle(), &o);
+      return std::make_pair(static_cast<int>(o.right - o.left), static_cast<int>(o.bottom - o.top));
+    };
+    // Every size the window takes, call by call; a capture taken right after
+    // a resize may miss the home icon, which only delays the next step.
+    std::vector<std::pair<int, int>> sizes = {size()};
+    for (int call = 0; call < 8; ++call) {
+      screen.LocateGame();
+      follow();
+      if (size() != sizes.back()) sizes.push_back(size());
+    }
+    const std::vector<std::pair<int, int>> expected = {
+        {c.outerW, c.outerH}, {c.firstW, c.firstH}, {864, 700}};
+    EXPECT_EQ(sizes, expected);
+
+    // Not while auto-play is on.
+    ::MoveWindow(window->Handle(), 0, 0, 900, 700, TRUE);
+    follow();
+    AutoPlayActive = true;
+    screen.LocateGame();
+    screen.LocateGame();
+    EXPECT_EQ(size(), std::make_pair(900, 700));
+    window.reset();
+  }
+}
+
+TEST_F(LocateGameTest, WindowChoiceSkipsTheMainDialogAndRefusesACoveredAnchor) {
+  DrawTable();
+  Show();
+  Canvas other(600, 500);
+  ShownWindow dialog("TestOwnDialog", "Own dialog", 100, 100, other.Image());
+  MainDialogWindow = dialog.Handle();
+  EXPECT_EQ(CallsUntilFound(6), 3);
+  EXPECT_EQ(screen.gameWindow, window->Handle());
+
+  // A small window over the anchor: refused while the anchor is known...
+  ShownWindow cover("TestCover", "cover", X - 20, Y - 20, Canvas(60, 60).Image());
+  EXPECT_FALSE(screen.LocateGame());
+  EXPECT_FALSE(screen.HasGameWindow());
+  EXPECT_EQ(screen.GetAnchor().x, 0);
+  // ...and taken unconfirmed on the next call, without an anchor.
+  screen.LocateGame();
+  EXPECT_EQ(screen.gameWindow, window->Handle());
+  EXPECT_EQ(GameLocateStatics().ConfirmedGameWindow, nullptr);
+}
+
+TEST_F(LocateGameTest, ConfirmedWindowIsKeptWithoutTheCandidateList) {
+  DrawTable();
+  Show();
+  ASSERT_EQ(CallsUntilFound(6), 3);
+  EXPECT_TRUE(screen.LocateGame());
+  EXPECT_EQ(GameLocateStatics().ConfirmedGameWindow, window->Handle());
+  // A larger candidate on top does not take over.
+  Canvas big(1000, 800);
+  ShownWindow top("TestBrowserFrame", "Other page", 0, 0, big.Image());
+  EXPECT_TRUE(screen.ChooseGameWindow());
+  EXPECT_EQ(screen.gameWindow, window->Handle());
+}
+
+}  // namespace
