@@ -1,0 +1,65 @@
+// The simulated game: which screen shows, the Klondike table behind it (the
+// shared Klondike model), and what each gesture of the mouse does. Gestures
+// arrive in page pixels; the model and the log work in window-relative
+// pixels (page + PageOffset), as the assistant does.
+#pragma once
+
+#include <deque>
+#include <random>
+
+#include "KlondikeModel.h"
+#include "SceneState.h"
+#include "SimGeometry.h"
+#include "SimLog.h"
+#include "SimOptions.h"
+
+namespace sim {
+
+class GameSession {
+ public:
+  GameSession(const SimOptions& options, SimLog& log);
+
+  const Scene& CurrentScene() const { return scene_; }
+
+  // Each returns true when the picture changed.
+  bool OnClick(int x, int y);
+  // The second click of a double click (after OnClick for the first).
+  bool OnDoubleClick(int x, int y);
+  bool OnDrag(int x1, int y1, int x2, int y2);
+  // A revealed prize on the choice screen leads on to the reward screen.
+  bool RevealPending() const { return scene_.revealedMarker >= 0; }
+  bool FinishReveal();
+
+  // The anchor of the screen showing, window-relative (the point the
+  // assistant should find).
+  Pt WindowAnchor() const;
+  const KlondikeModel& Model() const { return model_; }
+
+ private:
+  bool ClickTable(int x, int y);
+  bool ClickScreen(int x, int y);
+  void ShowScreen(int mode);
+  void NewGame();
+  void SetScene(const std::string& name);
+  void EndGame(bool won);
+  void LeaveScreen();
+  void SyncTable();
+  void LogBoard();
+  void LogGesture(const char* kind, int x, int y, int x2, int y2, const char* result);
+  int Score() const;
+
+  SimOptions options_;
+  SimLog& log_;
+  KlondikeModel model_;
+  Scene scene_;
+  std::deque<int> pendingScreens_;
+  std::mt19937 bonusRng_;
+  std::uint32_t gameSeed_;
+  int gameNumber_ = 0;
+  int bonus_ = 0;
+  bool gameOver_ = false;
+  bool tableDealt_ = false;
+  bool lastClickActed_ = false;
+};
+
+}  // namespace sim
