@@ -98,7 +98,6 @@ inline int ScoreOf(int overlap, int glyphInk, int templInk) {
 
 void SelectGlyphTable(const int* table, int size) {
   ActiveTable& active = Active();
-  if (active.built && active.table == table && active.size == size) return;
   active.table = table;
   active.size = size;
   active.built = false;

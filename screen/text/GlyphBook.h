@@ -43,7 +43,7 @@ struct GlyphBook {
   const GlyphSet* Find(int id) const;
 };
 
-// Checks and unpacks the table; further calls with the same table reuse it.
+// Chooses the table; it is checked and unpacked again before the next read.
 void SelectGlyphTable(const int* table, int size);
 const GlyphBook& ActiveGlyphBook();
 

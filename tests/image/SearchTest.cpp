@@ -1,0 +1,272 @@
+// Template search: order, centre, tolerance, fuzzy allowance, window offsets,
+// misses, and the decoded capture and templates staying in step with their
+// sources.
+#include <gtest/gtest.h>
+
+#include "CaptureCache.h"
+#include "ImageColour.h"
+#include "ImageExtras.h"
+#include "ImageSearch.h"
+#include "PixelKernels.h"
+#include "SharedState.h"
+#include "TestPictures.h"
+
+using namespace testpics;
+
+namespace {
+
+constexpr int kPatternId = 4101;  // 6 x 4, see res/TestTemplates.rc
+
+struct ToleranceScope {
+  explicit ToleranceScope(int tolerance) : previous(MatchTolerance) { MatchTolerance = tolerance; }
+  ~ToleranceScope() { MatchTolerance = previous; }
+  int previous;
+};
+
+// A picture of two flat colours in a checker of 3-pixel squares, in which a
+// noisy template can only be found where it was pasted.
+PixelImage Background(int width, int height) {
+  PixelImage image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.SetPixel(x, y, ((x / 3 + y / 3) % 2) ? RGB(10, 10, 10) : RGB(240, 240, 240));
+  return image;
+}
+
+}  // namespace
+
+TEST(TemplateSearch, OrderAndCentre) {
+  struct Case {
+    const char* name;
+    int templWidth, templHeight;
+    std::vector<POINT> pasted;  // top-left corners
+    POINT hit;
+  };
+  const Case cases[] = {
+      {"4x4 centre is right of and below the middle", 4, 4, {{10, 20}}, {12, 22}},
+      {"5x5 centre is the middle pixel", 5, 5, {{10, 20}}, {12, 22}},
+      {"1x1 is its own centre", 1, 1, {{10, 20}}, {10, 20}},
+      {"same row: the left one wins", 4, 4, {{30, 12}, {8, 12}}, {10, 14}},
+      {"higher row wins over further left", 4, 4, {{2, 25}, {40, 5}}, {42, 7}},
+      {"one row apart, the right one higher", 3, 3, {{5, 9}, {20, 8}}, {21, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToleranceScope tolerance(0);
+    PixelImage picture = Background(60, 40);
+    const PixelImage templ = Random(c.templWidth, c.templHeight, 7);
+    for (const POINT& at : c.pasted) Paste(picture, templ, at.x, at.y);
+    const gdi::Bitmap pictureBitmap = ToBitmap(picture), templBitmap = ToBitmap(templ);
+    POINT hit{-7, -7};
+    ASSERT_TRUE(FindBitmapInBitmap(pictureBitmap.Get(), templBitmap.Get(), &hit));
+    EXPECT_EQ(c.hit.x, hit.x);
+    EXPECT_EQ(c.hit.y, hit.y);
+    POINT fuzzyHit{-7, -7};
+    ASSERT_TRUE(FindBitmapInBitmapFuzzy(pictureBitmap.Get(), templBitmap.Get(), &fuzzyHit, 0));
+    EXPECT_EQ(hit.x, fuzzyHit.x);
+    EXPECT_EQ(hit.y, fuzzyHit.y);
+  }
+}
+
+TEST(TemplateSearch, TemplateOfTheWholeAreaHasOneCandidate) {
+  ToleranceScope tolerance(0);
+  const PixelImage picture = Random(9, 7, 3);
+  const gdi::Bitmap p = ToBitmap(picture), t = ToBitmap(picture);
+  POINT hit{};
+  ASSERT_TRUE(FindBitmapInBitmap(p.Get(), t.Get(), &hit));
+  EXPECT_EQ(4, hit.x);
+  EXPECT_EQ(3, hit.y);
+  PixelImage changed = picture;
+  changed.SetPixel(8, 6, changed.GetPixel(8, 6) ^ 0x808080);
+  const gdi::Bitmap c = ToBitmap(changed);
+  EXPECT_FALSE(FindBitmapInBitmap(c.Get(), t.Get(), &hit));
+}
+
+TEST(TemplateSearch, ToleranceIsInclusivePerChannel) {
+  struct Case {
+    COLORREF templ;
+    int tolerance;
+    bool found;
+  };
+  const Case cases[] = {
+      {RGB(105, 95, 100), 4, false}, {RGB(105, 95, 100), 5, true},
+      {RGB(100, 100, 94), 5, false}, {RGB(100, 100, 94), 6, true},
+      {RGB(0, 255, 0), 154, false},  {RGB(0, 255, 0), 155, true},
+  };
+  const gdi::Bitmap picture = ToBitmap(Filled(12, 10, RGB(100, 100, 100)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tolerance " << c.tolerance);
+    ToleranceScope tolerance(c.tolerance);
+    const gdi::Bitmap templ = ToBitmap(Filled(3, 3, c.templ));
+    POINT hit{-1, -1};
+    EXPECT_EQ(c.found, FindBitmapInBitmap(picture.Get(), templ.Get(), &hit));
+    if (c.found) {
+      // Every candidate passes: the hit is the centre of the top-left one.
+      EXPECT_EQ(1, hit.x);
+      EXPECT_EQ(1, hit.y);
+    }
+  }
+}
+
+TEST(TemplateSearch, FuzzyAllowanceInSinglePrecision) {
+  EXPECT_EQ(54, FuzzyAllowance(15, 19, 19));
+  EXPECT_EQ(62, FuzzyAllowance(21, 20, 15));  // 63 in double precision
+  EXPECT_EQ(0, FuzzyAllowance(0, 30, 30));
+  EXPECT_EQ(30, FuzzyAllowance(10, 20, 15));
+}
+
+TEST(TemplateSearch, FuzzyHitsAtTheAllowanceAndMissesOneAbove) {
+  struct Case {
+    int width, height, percent, failing;
+    bool found;
+  };
+  const Case cases[] = {
+      {20, 15, 21, 62, true},  {20, 15, 21, 63, false}, {19, 19, 15, 54, true},
+      {19, 19, 15, 55, false}, {20, 15, 10, 30, true},  {20, 15, 10, 31, false},
+      {20, 15, 20, 60, true},  {20, 15, 20, 61, false}, {8, 8, 0, 0, true},
+      {8, 8, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " " << c.percent << "% "
+                                      << c.failing << " failing");
+    ToleranceScope tolerance(10);
+    const PixelImage templ = Random(c.width, c.height, 11, {RGB(0, 0, 0), RGB(255, 255, 255)});
+    PixelImage damaged = templ;
+    for (int i = 0; i < c.failing; ++i) {
+      const int x = (i * 7) % c.width, y = (i * 7) / c.width % c.height;
+      damaged.SetPixel(x, y, RGB(128, 128, 128));
+    }
+    PixelImage picture = Filled(c.width + 10, c.height + 8, RGB(128, 128, 128));
+    Paste(picture, damaged, 6, 5);
+    const gdi::Bitmap p = ToBitmap(picture), t = ToBitmap(templ);
+    POINT hit{-3, -3};
+    EXPECT_EQ(c.found, FindBitmapInBitmapFuzzy(p.Get(), t.Get(), &hit, c.percent));
+    if (c.found) {
+      EXPECT_EQ(6 + c.width / 2, hit.x);
+      EXPECT_EQ(5 + c.height / 2, hit.y);
+    } else {
+      EXPECT_EQ(-3, hit.x);
+    }
+  }
+}
+
+TEST(TemplateSearch, MissesLeaveTheHitAlone) {
+  ToleranceScope tolerance(0);
+  const gdi::Bitmap picture = ToBitmap(Random(20, 20, 5));
+  const gdi::Bitmap bigger = ToBitmap(Random(21, 4, 5));
+  const gdi::Bitmap absent = ToBitmap(Filled(3, 3, RGB(1, 2, 3)));
+  struct Case {
+    const char* name;
+    HBITMAP picture, templ;
+  };
+  const Case cases[] = {
+      {"no template", picture.Get(), nullptr},
+      {"no picture", nullptr, absent.Get()},
+      {"template wider than the picture", picture.Get(), bigger.Get()},
+      {"template not in the picture", picture.Get(), absent.Get()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    POINT hit{77, 88};
+    EXPECT_FALSE(FindBitmapInBitmap(c.picture, c.templ, &hit));
+    EXPECT_FALSE(FindBitmapInBitmapFuzzy(c.picture, c.templ, &hit, 10));
+    EXPECT_EQ(77, hit.x);
+    EXPECT_EQ(88, hit.y);
+  }
+  // An empty template is a miss even where every pixel would pass.
+  ToleranceScope any(255);
+  POINT hit{77, 88};
+  EXPECT_FALSE(FindBitmapInBitmap(picture.Get(), nullptr, &hit));
+  EXPECT_FALSE(FindTemplate(GameWindow(), 999, &hit, 0, 0, 10, 10, false, false));
+  EXPECT_FALSE(FindTemplateFuzzy(GameWindow(), 999, &hit, 0, 0, 10, 10, false, false, 50));
+  EXPECT_FALSE(FindTemplateInBitmap(picture.Get(), 999, &hit));
+  EXPECT_EQ(77, hit.x);
+}
+
+TEST(WindowSearch, HitIsWindowRelative) {
+  ToleranceScope tolerance(0);
+  PixelImage capture = Background(300, 300);
+  const PixelImage templ = Random(5, 3, 9);
+  Paste(capture, templ, 110, 206);  // centre (112, 207)
+  CaptureScope scope(capture);
+  const gdi::Bitmap t = ToBitmap(templ);
+  POINT hit{};
+  ASSERT_TRUE(FindBitmapInWindow(GameWindow(), t.Get(), &hit, 100, 200, 160, 240, false, false));
+  EXPECT_EQ(112, hit.x);
+  EXPECT_EQ(207, hit.y);
+  POINT fuzzy{};
+  ASSERT_TRUE(FindBitmapInWindowFuzzy(GameWindow(), t.Get(), &fuzzy, 100, 200, 160, 240, false,
+                                      false, 20));
+  EXPECT_EQ(112, fuzzy.x);
+  POINT same{};
+  ASSERT_TRUE(FindBitmapTemplate(GameWindow(), t.Get(), &same, 100, 200, 160, 240, false, false));
+  EXPECT_EQ(207, same.y);
+  // The area must hold the whole template.
+  POINT untouched{5, 5};
+  EXPECT_FALSE(FindBitmapInWindow(GameWindow(), t.Get(), &untouched, 111, 200, 160, 240, false, false));
+  EXPECT_EQ(5, untouched.x);
+}
+
+TEST(WindowSearch, AreaOffTheCaptureReadsBlack) {
+  ToleranceScope tolerance(0);
+  CaptureScope scope(Filled(40, 30, RGB(255, 255, 255)));
+  // 50 x 40 area over a 40 x 30 capture: 2000 - 1200 pixels lie off it.
+  EXPECT_EQ(800, CountColourPixels(GameWindow(), RGB(0, 0, 0), -5, -5, 44, 34, 0));
+  EXPECT_EQ(1200, CountColourPixels(GameWindow(), RGB(255, 255, 255), -5, -5, 44, 34, 0));
+  const gdi::Bitmap black = ToBitmap(Filled(4, 4, RGB(0, 0, 0)));
+  POINT hit{};
+  ASSERT_TRUE(FindBitmapInWindow(GameWindow(), black.Get(), &hit, 30, 20, 50, 40, false, false));
+  EXPECT_EQ(42, hit.x);  // first all-black 4 x 4 box: top-left (40, 20)
+  EXPECT_EQ(22, hit.y);
+  // The crop the capture functions hand out holds the same black.
+  HBITMAP crop = nullptr;
+  ASSERT_TRUE(CaptureRect(GameWindow(), -5, -5, 44, 34, &crop));
+  gdi::Bitmap owned(crop);
+  EXPECT_EQ(800, CountColourInBitmap(owned.Get(), RGB(0, 0, 0), 0));
+}
+
+TEST(WindowSearch, DecodedCaptureFollowsEveryNewCapture) {
+  ToleranceScope tolerance(0);
+  const gdi::Bitmap templ = ToBitmap(Filled(2, 2, RGB(200, 0, 0)));
+  POINT hit{};
+  {
+    CaptureScope scope(Filled(20, 20, RGB(0, 0, 200)));
+    EXPECT_FALSE(FindBitmapInWindow(GameWindow(), templ.Get(), &hit, 0, 0, 19, 19, false, false));
+    // Drawn into the capture in place: the next read sees the frame.
+    DrawFrameOnBitmap(WindowCapture, 2, 2, 5, 5);
+    EXPECT_EQ(12, CountColourPixels(GameWindow(), RGB(0, 255, 0), 0, 0, 19, 19, 0));
+  }
+  PixelImage next = Filled(20, 20, RGB(0, 0, 200));
+  Paste(next, Filled(2, 2, RGB(200, 0, 0)), 9, 4);
+  CaptureScope scope(next);
+  ASSERT_TRUE(FindBitmapInWindow(GameWindow(), templ.Get(), &hit, 0, 0, 19, 19, false, false));
+  EXPECT_EQ(10, hit.x);
+  EXPECT_EQ(5, hit.y);
+}
+
+TEST(ResourceSearch, TemplatesFromTheProgramsBitmaps) {
+  ToleranceScope tolerance(0);
+  gdi::Bitmap pattern(LoadResourceBitmap(kPatternId));
+  ASSERT_TRUE(pattern);
+  const PixelImage templ = PixelImage::FromBitmap(pattern.Get());
+  ASSERT_EQ(6, templ.Width());
+  PixelImage capture = Background(80, 60);
+  Paste(capture, templ, 31, 17);
+  CaptureScope scope(capture);
+  for (int round = 0; round < 2; ++round) {  // the second read uses the decoded template
+    POINT hit{};
+    ASSERT_TRUE(FindTemplate(GameWindow(), kPatternId, &hit, 20, 10, 79, 59, false, false));
+    EXPECT_EQ(34, hit.x);
+    EXPECT_EQ(19, hit.y);
+    ASSERT_TRUE(FindTemplateFuzzy(GameWindow(), kPatternId | 0x10000, &hit, 0, 0, 79, 59, false,
+                                  false, 10));
+    EXPECT_EQ(34, hit.x);
+  }
+  const gdi::Bitmap picture = ToBitmap(capture);
+  POINT hit{};
+  ASSERT_TRUE(FindTemplateInBitmap(picture.Get(), kPatternId, &hit));
+  EXPECT_EQ(19, hit.y);
+  ASSERT_TRUE(FindTemplateInBitmapRect(picture.Get(), kPatternId, &hit, 30, 15, 50, 30));
+  EXPECT_EQ(34, hit.x);
+  EXPECT_FALSE(FindTemplateInBitmapRect(picture.Get(), kPatternId, &hit, 32, 15, 50, 30));
+}
