@@ -9,6 +9,29 @@
 #include "GdiOwners.h"
 #include "PixelImage.h"
 
+namespace {
+
+BITMAPINFO TopDown24(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+struct FileCloser {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+
+void PutLe(uint8_t* at, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+}  // namespace
+
 void DecodedPicture::Reset(int width, int height, bool indexed) {
   if (width <= 0 || height <= 0) {
     width_ = height_ = stride_ = 0;
@@ -24,13 +47,22 @@ void DecodedPicture::Reset(int width, int height, bool indexed) {
 }
 
 void DecodedPicture::Decode(HBITMAP bitmap) {
-  const PixelImage image = PixelImage::FromBitmap(bitmap);
-  if (image.IsEmpty()) {
+  // GetDIBits into our own buffer through a memory DC: the rows arrive
+  // top-down in 24 bits either way, and a memory DC costs far less to make
+  // than a DC of the screen.
+  BITMAP description{};
+  if (!bitmap || ::GetObject(bitmap, sizeof(description), &description) != sizeof(description) ||
+      description.bmWidth <= 0 || description.bmHeight <= 0) {
     Reset(0, 0);
     return;
   }
-  Reset(image.Width(), image.Height(), IsPaletteBitmap(bitmap));
-  std::memcpy(pixels_.data(), image.Bits(), static_cast<size_t>(stride_) * height_);
+  Reset(description.bmWidth, description.bmHeight,
+        description.bmBitsPixel * description.bmPlanes <= 8);
+  BITMAPINFO info = TopDown24(width_, height_);
+  gdi::MemoryDc dc(::CreateCompatibleDC(nullptr));
+  if (!dc || ::GetDIBits(dc.Get(), bitmap, 0, static_cast<UINT>(height_), pixels_.data(), &info,
+                         DIB_RGB_COLORS) != height_)
+    Reset(0, 0);
 }
 
 void DecodedPicture::CropFrom(const PixelView& source, int left, int top, int right, int bottom) {
@@ -76,28 +108,6 @@ PixelView DecodeForReading(HBITMAP bitmap, DecodedPicture& scratch) {
   return scratch.View();
 }
 
-namespace {
-
-BITMAPINFO TopDown24(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-
-void PutLe(uint8_t* at, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-}  // namespace
 
 HBITMAP MakeBitmapFromView(const PixelView& view) {
   if (view.Empty()) return nullptr;

@@ -145,13 +145,57 @@ int CountColour(const PixelView& picture, COLORREF colour, int tolerance) {
   return static_cast<int>(count);
 }
 
+namespace {
+
+// The fingerprint's step complements the running value after every byte. The
+// plain step s(c, b) = (c >> 8) ^ T[(c ^ b) & 0xFF] is linear in c and b, so
+// eight complemented steps equal eight plain ones (done eight bytes at a time
+// with derived tables) followed by one constant: the complemented steps run
+// from 0 over eight zero bytes.
+struct CrcSlices {
+  uint32_t table[8][256];
+  uint32_t afterEight;
+  CrcSlices() {
+    const uint32_t* base = CCrc32Static::Table;
+    for (int i = 0; i < 256; ++i) table[0][i] = base[i];
+    for (int k = 1; k < 8; ++k)
+      for (int i = 0; i < 256; ++i)
+        table[k][i] = (table[k - 1][i] >> 8) ^ base[table[k - 1][i] & 0xFF];
+    uint32_t c = 0;
+    for (int i = 0; i < 8; ++i) c = ~((c >> 8) ^ base[c & 0xFF]);
+    afterEight = c;
+  }
+};
+
+const CrcSlices& Slices() {
+  static const CrcSlices slices;
+  return slices;
+}
+
+inline uint32_t Load32(const uint8_t* at) {
+  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
+         static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
+}
+
+}  // namespace
+
 uint32_t CrcOfPixels(const PixelView& picture, uint32_t crc) {
   if (picture.Empty()) return crc;
-  const uint32_t* table = CCrc32Static::Table;
+  const CrcSlices& s = Slices();
+  const uint32_t* base = CCrc32Static::Table;
   const int bytes = 3 * picture.width;
   for (int y = 0; y < picture.height; ++y) {
     const uint8_t* at = picture.Row(y);
-    for (int i = 0; i < bytes; ++i) crc = ~((crc >> 8) ^ table[(crc ^ at[i]) & 0xFF]);
+    int i = 0;
+    for (; i + 8 <= bytes; i += 8, at += 8) {
+      const uint32_t low = crc ^ Load32(at), high = Load32(at + 4);
+      crc = s.table[7][low & 0xFF] ^ s.table[6][(low >> 8) & 0xFF] ^
+            s.table[5][(low >> 16) & 0xFF] ^ s.table[4][low >> 24] ^ s.table[3][high & 0xFF] ^
+            s.table[2][(high >> 8) & 0xFF] ^ s.table[1][(high >> 16) & 0xFF] ^
+            s.table[0][high >> 24];
+      crc ^= s.afterEight;
+    }
+    for (; i < bytes; ++i, ++at) crc = ~((crc >> 8) ^ base[(crc ^ *at) & 0xFF]);
   }
   return crc;
 }
