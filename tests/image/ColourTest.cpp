@@ -47,7 +47,12 @@ TEST(Fingerprint, BytesInBlueGreenRedOrderWithoutRowPadding) {
   twoByTwo.SetPixel(1, 0, RGB(4, 5, 6));
   twoByTwo.SetPixel(0, 1, RGB(7, 8, 9));
   twoByTwo.SetPixel(1, 1, RGB(10, 11, 12));
+  PixelImage threeWide(3, 1);
+  threeWide.SetPixel(0, 0, RGB(1, 2, 3));
+  threeWide.SetPixel(1, 0, RGB(4, 5, 6));
+  threeWide.SetPixel(2, 0, RGB(7, 8, 9));
   const Case cases[] = {
+      {"nine bytes in a row", threeWide, CrcOfBytes({3, 2, 1, 6, 5, 4, 9, 8, 7})},
       {"one pixel feeds blue, green, red", Filled(1, 1, RGB(1, 2, 3)), CrcOfBytes({3, 2, 1})},
       {"a, b, c", Filled(1, 1, RGB(0x63, 0x62, 0x61)), 0xA6FFBCB0u},
       {"top row first, no filler bytes", twoByTwo,

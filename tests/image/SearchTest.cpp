@@ -270,3 +270,36 @@ TEST(ResourceSearch, TemplatesFromTheProgramsBitmaps) {
   EXPECT_EQ(34, hit.x);
   EXPECT_FALSE(FindTemplateInBitmapRect(picture.Get(), kPatternId, &hit, 32, 15, 50, 30));
 }
+
+TEST(ResourceSearch, QuartersOfTheClientArea) {
+  // A popup window has no frame: its client area is its window rectangle.
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = ::DefWindowProcA;
+  windowClass.hInstance = ::GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "VzQuarterSearch";
+  ::RegisterClassA(&windowClass);
+  HWND window = ::CreateWindowExA(0, "VzQuarterSearch", "", WS_POPUP, 10, 10, 80, 60, nullptr,
+                                  nullptr, windowClass.hInstance, nullptr);
+  ASSERT_NE(nullptr, window);
+  ToleranceScope tolerance(0);
+  gdi::Bitmap pattern(LoadResourceBitmap(kPatternId));
+  const PixelImage templ = PixelImage::FromBitmap(pattern.Get());
+  PixelImage capture = Background(81, 61);
+  Paste(capture, templ, 5, 5);    // quarter 1
+  Paste(capture, templ, 50, 8);   // quarter 2
+  Paste(capture, templ, 60, 45);  // quarter 4
+  CaptureScope scope(capture);
+  struct Case {
+    int quarter;
+    POINT hit;
+  };
+  for (const Case& c : {Case{1, {8, 7}}, Case{2, {53, 10}}, Case{3, {-1, -1}}, Case{4, {63, 47}},
+                        Case{0, {8, 7}}}) {
+    POINT hit{-1, -1};
+    EXPECT_EQ(c.hit.x != -1, FindTemplateInQuarter(window, kPatternId, &hit, c.quarter, false, false))
+        << c.quarter;
+    EXPECT_EQ(c.hit.x, hit.x) << c.quarter;
+    EXPECT_EQ(c.hit.y, hit.y) << c.quarter;
+  }
+  ::DestroyWindow(window);
+}

@@ -11,6 +11,7 @@
 
 #include "GlyphTable.h"
 #include "ImageColour.h"
+#include "ImageExtras.h"
 #include "ImageSearch.h"
 #include "ReferenceImage.h"
 #include "ScreenCapture.h"
@@ -136,6 +137,16 @@ int main(int argc, char** argv) {
     reference::FindColourEdge(card.Get(), RGB(17, 19, 31), &hit, 0, 0, 90, 110, 1, 1, false, 10);
   });
   Report("colour edge, one card bitmap", edgeFast, edgeSlow);
+  const double edgeWindowFast = Time(rounds * 20, [&] {
+    FindColourEdgeInWindow(game, RGB(17, 19, 31), &hit, 60, 180, 149, 289, 1, 1, false);
+  });
+  const double edgeWindowSlow = Time(rounds, [&] {
+    HBITMAP area = nullptr;
+    CaptureRect(game, 60, 180, 149, 289, &area);
+    reference::FindColourEdge(area, RGB(17, 19, 31), &hit, 0, 0, 90, 110, 1, 1, false, 10);
+    ::DeleteObject(area);
+  });
+  Report("colour edge, one card of the window", edgeWindowFast, edgeWindowSlow);
 
   const double crcFast = Time(rounds * 5, [&] { RegionCrc32(game, 0, 100, 864, 139, false); });
   const double crcSlow = Time(rounds, [&] { reference::RegionCrc32(game, 0, 100, 864, 139); });
