@@ -22,6 +22,11 @@
 
 #include "CString.h"
 
+// <windowsx.h> has a two-argument macro of this name; the member wins.
+#ifdef SubclassWindow
+#undef SubclassWindow
+#endif
+
 class CDC;
 
 class CWnd {

@@ -69,6 +69,7 @@ class ScriptedSkinDialog : public CSkinDialog {
   }
 
   CBitmapBtn& ShowHint() { return m_showHintButton; }
+  CBitmapBtn& PlayHint() { return m_playHintButton; }
   const RECT& TextRect(int slot) const { return m_textRects[slot]; }
   bool HasFont() const { return m_textFont != nullptr; }
 
@@ -222,6 +223,24 @@ TEST(SkinDialog, ButtonsShowNormalHoverDownAndDisabledPictures) {
     EXPECT_NE(::GetCapture(), d.ShowHint().m_hWnd);
     EXPECT_TRUE(ButtonShows(d, showHint, IDB_SHOWHINT_NORMAL));
 
+    // A checked button looks pressed while the pointer is elsewhere.
+    d.ShowHint().SetChecked(1);
+    EXPECT_TRUE(ButtonShows(d, showHint, IDB_SHOWHINT_DOWN));
+    d.ShowHint().SetChecked(0);
+    EXPECT_TRUE(ButtonShows(d, showHint, IDB_SHOWHINT_NORMAL));
+
+    // A drag that starts on the skin does not make a button hover.
+    const ButtonPlace& playHint = Place(kPlayHintButtonId);
+    LeftButton(true);
+    PumpAll();
+    MovePointerTo(d, playHint.x + 50, playHint.y + 15);
+    PumpUntil([] { return false; }, 20);
+    EXPECT_EQ(d.PlayHint().IsHovering(), 0);
+    LeftButton(false);
+    MovePointerTo(d, 110, 100);
+    PumpAll();
+    EXPECT_TRUE(ButtonShows(d, playHint, IDB_PLAYHINT_NORMAL));
+
     d.ShowAutoPlayState(TRUE);
     EXPECT_TRUE(ButtonShows(d, showHint, IDB_SHOWHINT_DISABLED));
     EXPECT_TRUE(ButtonShows(d, Place(kPlayHintButtonId), IDB_PLAYHINT_DISABLED));
@@ -275,6 +294,7 @@ TEST(SkinDialog, CollapsedWindowPaintsTheSkinFromRow232) {
     RECT client{};
     d.GetClientRect(&client);
     EXPECT_EQ(client.bottom, kSkinHeight - kCollapse);
+    EXPECT_EQ(d.TextRect(0).top, client.bottom - 21) << "the texts follow the smaller client area";
     EXPECT_TRUE(PumpUntil([&] { return SkinMismatches(CaptureClient(d), skin, kCollapse, ButtonRects(kCollapse)) == 0; }));
     EXPECT_TRUE(ButtonShows(d, Place(kCollapseButtonId), IDB_EXPAND_NORMAL, kCollapse));
     EXPECT_TRUE(ButtonShows(d, Place(kShowHintButtonId), IDB_SHOWHINT_NORMAL, kCollapse));
