@@ -183,6 +183,9 @@ TEST(Differential, RandomGlyphAreas) {
       const int left = rng(-3, 180), top = rng(-3, 25);
       areas.push_back({RECT{left, top, left + rng(0, 40), top + rng(0, 16)}, RGB(17, 19, 31)});
     }
+    // Areas of one pixel, one column and one row: the border ring of those.
+    for (const RECT& tiny : {RECT{5, 5, 5, 5}, RECT{7, 2, 7, 30}, RECT{0, 9, 60, 9}, RECT{3, 3, 4, 4}})
+      areas.push_back({tiny, RGB(17, 19, 31)});
     MatchTolerance = static_cast<int>(seed % 3) * 100;  // the row trim reads it
     CompareGlyphReads(GameWindow(), areas, table, nullptr);
     MatchTolerance = 0;
