@@ -87,7 +87,7 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& value) {
 INT_PTR CDialog::DoModal() {
   InitialiseCommonControls();
   HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  HRSRC resource = ::FindResourceA(instance, MAKEINTRESOURCEA(m_templateId), MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+  HRSRC resource = ::FindResourceA(instance, MAKEINTRESOURCEA(m_templateId), RT_DIALOG);
   HGLOBAL loaded = resource ? ::LoadResource(instance, resource) : nullptr;
   auto* dialogTemplate = loaded ? static_cast<LPCDLGTEMPLATEA>(::LockResource(loaded)) : nullptr;
   if (!dialogTemplate || m_hWnd) return -1;

@@ -5,17 +5,17 @@
 
 RECT TextSlotRect(int slot, int w, int h) {
   switch (slot) {
-    case 0: return RECT{9, h - 21, w - 75, h - 4};        // status line
-    case 1: return RECT{w - 59, h - 21, w, h - 6};        // auto-play clock
-    case 2: return RECT{w - 218, h - 138, w - 116, h - 125};  // games
-    case 3: return RECT{w - 115, h - 138, w - 5, h - 125};    // screen information
-    case 4: return RECT{w - 115, h - 125, w - 5, h - 110};    // tokens
-    case 5: return RECT{w - 218, h - 125, w - 116, h - 110};  // games won
+    case kStatusSlot: return RECT{9, h - 21, w - 75, h - 4};
+    case kClockSlot: return RECT{w - 59, h - 21, w, h - 6};
+    case kGamesSlot: return RECT{w - 218, h - 138, w - 116, h - 125};
+    case kScreenInfoSlot: return RECT{w - 115, h - 138, w - 5, h - 125};
+    case kTokensSlot: return RECT{w - 115, h - 125, w - 5, h - 110};
+    case kWonSlot: return RECT{w - 218, h - 125, w - 116, h - 110};
     default: return RECT{0, 0, 0, 0};
   }
 }
 
-COLORREF TextSlotColour(int slot) { return slot <= 1 ? RGB(255, 255, 255) : RGB(0, 0, 0); }
+COLORREF TextSlotColour(int slot) { return slot <= static_cast<int>(kClockSlot) ? RGB(255, 255, 255) : RGB(0, 0, 0); }
 
 CSkinDialog::CSkinDialog(UINT templateId, UINT skinId, CWnd* parent) : CDialog(templateId, parent) {
   m_skin.LoadBitmap(skinId);

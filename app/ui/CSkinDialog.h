@@ -19,7 +19,16 @@ enum SkinButtonId : UINT {
   kCollapseButtonId = 1006,
 };
 
-// The six texts over the skin.
+// The six texts over the skin: white ones on the bottom strip, black ones in
+// two rows of two above it.
+enum TextSlot : UINT {
+  kStatusSlot = 0,      // game not found, searching, thinking, playing, monitoring
+  kClockSlot = 1,       // elapsed auto-play time
+  kGamesSlot = 2,       // number of games
+  kScreenInfoSlot = 3,  // screen information while a bug report is prepared
+  kTokensSlot = 4,      // tokens
+  kWonSlot = 5,         // games won
+};
 const int kTextSlotCount = 6;
 // Where text slot `slot` (0..5) is drawn in a client area of width x height;
 // an empty rectangle for a slot out of range.
