@@ -24,6 +24,13 @@
 
 namespace {
 
+PixelImage CaptureWindow(HWND window) {
+  HBITMAP captured = nullptr;
+  const bool ok = CaptureWindowArea(window, captured);
+  gdi::Bitmap owner(captured);
+  return ok ? PixelImage::FromBitmap(owner.Get()) : PixelImage();
+}
+
 PixelImage CaptureSimulator(const std::string& exe, const std::vector<std::string>& args) {
   SimulatorProcess sim;
   if (!sim.Start(exe, args)) return PixelImage();
@@ -98,8 +105,13 @@ int main(int argc, char** argv) {
     if (only.empty() || only.count(e.id)) byScreen[e.screenArgs].push_back(&e);
 
   int failures = 0;
+  SimulatorProcess sim;
+  if (!sim.Start(exe, {})) {
+    std::fprintf(stderr, "the simulator did not start: %s\n", exe.c_str());
+    return 1;
+  }
   for (const auto& [args, entries] : byScreen) {
-    const PixelImage picture = CaptureSimulator(exe, args);
+    const PixelImage picture = sim.ShowScene(args) ? CaptureWindow(sim.Window()) : PixelImage();
     for (const sim::TemplateEntry* e : entries) {
       const PixelImage cut = CropPicture(picture, e->cut.l, e->cut.t, e->cut.r, e->cut.b);
       const std::string path = out + "\\" + std::to_string(e->id) + ".bmp";

@@ -60,6 +60,21 @@ bool SimulatorProcess::Start(const std::string& exe, const std::vector<std::stri
   return false;
 }
 
+bool SimulatorProcess::ShowScene(const std::vector<std::string>& args) {
+  if (!window_) return false;
+  std::string text;
+  for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
+  COPYDATASTRUCT data{};
+  data.dwData = 0x53434E45;  // the simulator's scene command
+  data.cbData = static_cast<DWORD>(text.size());
+  data.lpData = text.empty() ? nullptr : &text[0];
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(window_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 5000, &result))
+    return false;
+  Sleep(50);
+  return result != 0;
+}
+
 void SimulatorProcess::Stop() {
   if (!process_.hProcess) return;
   if (window_ && IsWindow(window_)) PostMessageA(window_, WM_CLOSE, 0, 0);

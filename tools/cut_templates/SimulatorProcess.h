@@ -18,6 +18,9 @@ class SimulatorProcess {
   // Runs exe with the arguments and waits (up to timeoutMs) until its
   // browser window is visible and painted.
   bool Start(const std::string& exe, const std::vector<std::string>& args, unsigned timeoutMs = 10000);
+  // Switches the running simulator to the screen the options describe
+  // (simulator options separated by spaces); true once it has repainted.
+  bool ShowScene(const std::vector<std::string>& args);
   // Asks the window to close, waits, and ends the process if it lingers.
   void Stop();
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "GdiOwners.h"
 #include "PixelCanvas.h"
@@ -37,8 +38,43 @@ void Blit(HDC dc, const PixelImage& picture, int x, int y, int w, int h) {
 
 }  // namespace
 
-BrowserWindow::BrowserWindow(const SimOptions& options, GameSession& session, SimLog& log)
-    : options_(options), session_(session), log_(log), zoomPercent_(options.zoomPercent) {}
+BrowserWindow::BrowserWindow(const SimOptions& options, SimLog& log)
+    : options_(options), session_(new GameSession(options, log)), log_(log), zoomPercent_(options.zoomPercent) {}
+
+bool BrowserWindow::OnSceneCommand(const COPYDATASTRUCT* data) {
+  if (!data || data->dwData != SceneCommandTag || !data->lpData || data->cbData > 4096) return false;
+  const std::string text(static_cast<const char*>(data->lpData), data->cbData);
+  std::vector<std::string> args{"game_simulator"};
+  size_t p = 0;
+  while (p < text.size()) {
+    const size_t end = text.find_first_of(std::string(" \0", 2), p);
+    const std::string word = text.substr(p, end == std::string::npos ? std::string::npos : end - p);
+    if (!word.empty()) args.push_back(word);
+    if (end == std::string::npos) break;
+    p = end + 1;
+  }
+  SimOptions next;
+  std::string error;
+  if (!ParseSimOptions(args, next, error)) {
+    log_.Write("scene_command", "\"error\":" + JsonString(error));
+    return false;
+  }
+  // The window keeps its place, size and log.
+  next.windowX = options_.windowX;
+  next.windowY = options_.windowY;
+  next.width = options_.width;
+  next.height = options_.height;
+  next.logPath = options_.logPath;
+  options_ = next;
+  log_.Write("scene_command", "\"args\":" + JsonString(text));
+  session_.reset(new GameSession(options_, log_));
+  zoomPercent_ = options_.zoomPercent;
+  pressed_ = false;
+  KillTimer(page_, 1);
+  Redraw();
+  UpdateWindow(page_);
+  return true;
+}
 
 BrowserWindow::~BrowserWindow() {
   if (frame_) DestroyWindow(frame_);
@@ -124,6 +160,8 @@ LRESULT BrowserWindow::OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_SYSKEYDOWN:
       OnKey(wp);
       return 0;
+    case WM_COPYDATA:
+      return OnSceneCommand(reinterpret_cast<const COPYDATASTRUCT*>(lp)) ? TRUE : FALSE;
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
@@ -184,14 +222,14 @@ LRESULT BrowserWindow::OnPageMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
         moved_ = true;
       bool changed;
       if (moved_)
-        changed = session_.OnDrag(pressPoint_.x, pressPoint_.y, p.x, p.y);
+        changed = session_->OnDrag(pressPoint_.x, pressPoint_.y, p.x, p.y);
       else if (secondPress_)
-        changed = session_.OnDoubleClick(pressPoint_.x, pressPoint_.y);
+        changed = session_->OnDoubleClick(pressPoint_.x, pressPoint_.y);
       else
-        changed = session_.OnClick(pressPoint_.x, pressPoint_.y);
+        changed = session_->OnClick(pressPoint_.x, pressPoint_.y);
       if (changed) {
         Redraw();
-        if (session_.RevealPending()) SetTimer(hwnd, kRevealTimer, 800, nullptr);
+        if (session_->RevealPending()) SetTimer(hwnd, kRevealTimer, 800, nullptr);
       }
       return 0;
     }
@@ -201,7 +239,7 @@ LRESULT BrowserWindow::OnPageMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     case WM_TIMER:
       if (wp == kRevealTimer) {
         KillTimer(hwnd, kRevealTimer);
-        if (session_.FinishReveal()) Redraw();
+        if (session_->FinishReveal()) Redraw();
       }
       return 0;
     case WM_KEYDOWN:
@@ -239,7 +277,7 @@ void BrowserWindow::Redraw() {
   // The game is drawn at its own size; a larger page shows background beside it.
   const int pw = w > PageWidth ? w : PageWidth, ph = h > PageHeight ? h : PageHeight;
   if (pagePicture_.Width() != pw || pagePicture_.Height() != ph) pagePicture_ = PixelImage(pw, ph);
-  RenderScene(session_.CurrentScene(), pagePicture_);
+  RenderScene(session_->CurrentScene(), pagePicture_);
   InvalidateRect(page_, nullptr, FALSE);
 }
 

@@ -16,7 +16,7 @@ namespace sim {
 
 class BrowserWindow {
  public:
-  BrowserWindow(const SimOptions& options, GameSession& session, SimLog& log);
+  BrowserWindow(const SimOptions& options, SimLog& log);
   ~BrowserWindow();
   BrowserWindow(const BrowserWindow&) = delete;
   BrowserWindow& operator=(const BrowserWindow&) = delete;
@@ -24,6 +24,12 @@ class BrowserWindow {
   bool Create(HINSTANCE instance);
   HWND Frame() const { return frame_; }
   HWND Page() const { return page_; }
+
+  // A WM_COPYDATA message with this tag carries simulator options, separated
+  // by spaces, that replace the game and screen showing (the window itself,
+  // its size and the log stay): tests and tools switch screens this way
+  // without starting the simulator again.
+  static constexpr ULONG_PTR SceneCommandTag = 0x53434E45;
 
  private:
   static LRESULT CALLBACK FrameProc(HWND, UINT, WPARAM, LPARAM);
@@ -35,10 +41,11 @@ class BrowserWindow {
   void PaintPage(HDC dc);
   void Redraw();
   void OnKey(WPARAM key);
+  bool OnSceneCommand(const COPYDATASTRUCT* data);
   POINT ToPage(LPARAM lp) const;  // client pixels -> unzoomed page pixels
 
   SimOptions options_;
-  GameSession& session_;
+  std::unique_ptr<GameSession> session_;
   SimLog& log_;
   HWND frame_ = nullptr;
   HWND page_ = nullptr;

@@ -62,4 +62,20 @@ void PixelCanvas::DrawMask(int x, int y, const Art& art, Rgb colour, int scale) 
   }
 }
 
+void PixelCanvas::Grain(const Box& box, Rgb base, Rgb alt, uint32_t seed) {
+  for (int y = box.t; y <= box.b; ++y) {
+    for (int x = box.l; x <= box.r; ++x) {
+      if (!image_.Contains(x, y)) continue;
+      const uint8_t* p = image_.Row(y) + 3 * x;
+      if (p[0] != base.b || p[1] != base.g || p[2] != base.r) continue;
+      uint32_t h = static_cast<uint32_t>(x - box.l) * 73856093u ^ static_cast<uint32_t>(y - box.t) * 19349663u;
+      h ^= seed * 2654435761u;
+      h ^= h >> 13;
+      h *= 0x5bd1e995u;
+      h ^= h >> 15;
+      if (h & 1u) Set(x, y, alt);
+    }
+  }
+}
+
 }  // namespace sim

@@ -41,6 +41,13 @@ class PixelCanvas {
   // Every non-blank character of the art in one colour, each art pixel drawn
   // as a scale x scale block.
   void DrawMask(int x, int y, const Art& art, Rgb colour, int scale = 1);
+  // Gives about half of the box's pixels of colour `base` the colour `alt`,
+  // in a fixed irregular pattern tied to the box's corner. A picture with
+  // this grain matches itself only in its own place: shifted by a pixel or
+  // more, half its grain disagrees, so even a search that forgives a share
+  // of wrong pixels finds it exactly there.
+  // Different seeds give unrelated patterns.
+  void Grain(const Box& box, Rgb base, Rgb alt, uint32_t seed = 0);
 
  private:
   PixelImage& image_;

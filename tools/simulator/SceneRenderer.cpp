@@ -256,11 +256,13 @@ void DrawNotice(PixelCanvas& c, const Scene& s) {
   c.Frame(panel, Rgb{180, 160, 120}, 2);
   const Box bell = NoticeBellBox();
   c.DrawArt(bell.l, bell.t, kBell, {{'#', Rgb{210, 150, 20}}, {'w', Rgb{255, 236, 160}}});
+  c.Grain(bell, Rgb{210, 150, 20}, Rgb{255, 210, 90});
   DrawLabel(c, 390, 120, "NEWS", kDark, 3);
   DrawLabel(c, 390, 180, "TODAY ONLY", kDark, 2);
   if (s.variant == 1) c.Fill(NoticePatchBox(), Rgb{91, 160, 253});
   const Box b = NoticeButtonBox();
   Button(c, b, s.hover ? kBlueHover : kBlue, kBlueEdge, "CONTINUE", kWhite);
+  c.Grain(b, s.hover ? kBlueHover : kBlue, s.hover ? Rgb{140, 205, 255} : Rgb{110, 175, 255});
 }
 
 const Art kRewardArt[4] = {
@@ -309,11 +311,15 @@ void DrawReward(PixelCanvas& c, const Scene& s) {
   c.DrawArt(art.l, art.t, kRewardArt[s.variant & 3],
             {{'o', Rgb{20, 10, 30}}, {'y', kGold}, {'w', kWhite}, {'r', Rgb{200, 40, 40}},
              {'b', Rgb{60, 200, 230}}});
+  c.Grain(art, kGold, Rgb{150, 100, 0});
+  c.Grain(art, Rgb{200, 40, 40}, Rgb{110, 0, 0});
+  c.Grain(art, Rgb{60, 200, 230}, Rgb{0, 110, 140});
   DrawLabel(c, 260, 120, "REWARD", kWhite, 3);
   const Box bar = RewardBarBox(s.homeIcon, s.variant);
   c.Fill(bar, kBlue);
   c.Frame(bar, kBlueEdge);
   c.Fill(BoxAt(bar.l + 1, bar.t + 1, bar.Width() - 2, 2), Rgb{150, 190, 250});
+  c.Grain(bar, kBlue, Rgb{120, 180, 255}, static_cast<uint32_t>(bar.Width()));
   const Box b = RewardButtonBox(s.homeIcon);
   Button(c, b, s.hover ? kBlueHover : kBlue, kBlueEdge, "CLAIM", kWhite);
 }
@@ -397,6 +403,7 @@ void RenderScene(const Scene& scene, PixelImage& page) {
     const Box h = HomeIconBox();
     c.Fill(Grow(h, 2), Rgb{245, 245, 245});
     c.DrawMask(h.l, h.t, kHomeIcon, Rgb{230, 80, 30});
+    c.Grain(h, Rgb{230, 80, 30}, Rgb{150, 20, 0});
   }
 }
 

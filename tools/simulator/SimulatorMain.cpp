@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
   log.Write("start", "\"seed\":" + std::to_string(options.seed) + ",\"draw\":" +
                          std::to_string(options.drawCount) + ",\"layout\":\"" +
                          (options.homeIcon ? "A" : "B") + "\",\"screen\":" + sim::JsonString(options.screen));
-  sim::GameSession session(options, log);
-  sim::BrowserWindow window(options, session, log);
+  sim::BrowserWindow window(options, log);
   if (!window.Create(GetModuleHandleA(nullptr))) {
     std::fprintf(stderr, "cannot create the window\n");
     return 1;

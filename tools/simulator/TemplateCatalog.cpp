@@ -24,6 +24,9 @@ Box SearchQuarter(int area) {
   }
 }
 
+// Anchors searched in every area: the whole window covers them all.
+Box WholeWindow() { return Box{0, 0, WindowWidth, WindowHeight}; }
+
 using Args = std::vector<std::string>;
 
 std::vector<TemplateEntry> Build() {
@@ -95,7 +98,7 @@ std::vector<TemplateEntry> Build() {
                                {6, 223, 25, 224, 225, 20, 25}, {7, 220, 45, 221, 222, 16, 23}};
   for (const DialogIds& d : dialogs) {
     const std::string m = std::to_string(d.mode);
-    add(d.anchor, {"--screen", m}, ToWindow(DialogBadgeBox(d.mode)), SearchQuarter(1), d.anchorTol, -1);
+    add(d.anchor, {"--screen", m}, ToWindow(DialogBadgeBox(d.mode)), WholeWindow(), d.anchorTol, -1);
     if (!d.button) continue;
     add(d.button, {"--screen", m}, Corner(DialogButtonBox(d.mode), d.w, d.h), ToWindow(DialogButtonBox(d.mode)),
         25, -1);
@@ -123,8 +126,8 @@ std::vector<TemplateEntry> Build() {
       Around(RewardAnchor, -560, 74, -68, 181), 55, 15);
 
   // Choice.
-  add(237, {"--screen", "10"}, ToWindow(ChoiceBadgeBox()), SearchQuarter(3), 25, -1);
-  add(238, {"--screen", "10", "--hover"}, ToWindow(ChoiceBadgeBox()), SearchQuarter(3), 25, -1);
+  add(237, {"--screen", "10"}, ToWindow(ChoiceBadgeBox()), WholeWindow(), 25, -1);
+  add(238, {"--screen", "10", "--hover"}, ToWindow(ChoiceBadgeBox()), WholeWindow(), 25, -1);
   const Box markers = Around(ChoiceAnchor, -14, -479, 763, -30);
   add(233, {"--screen", "10"}, ToWindow(ChoiceMarkerBox(0, false)), markers, 65, -1);
   add(207, {"--screen", "10", "--variant", "1"}, ToWindow(ChoiceMarkerBox(0, true)), markers, 65, -1);
