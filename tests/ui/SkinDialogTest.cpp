@@ -253,6 +253,55 @@ TEST(SkinDialog, ButtonsShowNormalHoverDownAndDisabledPictures) {
   });
 }
 
+TEST(SkinDialog, EveryButtonShowsItsFourPicturesInEverySet) {
+  struct Case {
+    const char* name;
+    UINT button;
+    std::function<void(ScriptedSkinDialog&)> setUp;
+    UINT pictures[4];  // normal, hover, down, disabled
+  };
+  const Case cases[] = {
+      {"AutoPlay off", kAutoPlayButtonId, [](ScriptedSkinDialog& d) { d.ShowAutoPlayState(FALSE); },
+       {IDB_AUTOPLAY_NORMAL, IDB_AUTOPLAY_HOVER, IDB_AUTOPLAY_DOWN, IDB_AUTOPLAY_DISABLED}},
+      {"AutoPlay on", kAutoPlayButtonId, [](ScriptedSkinDialog& d) { d.ShowAutoPlayState(TRUE); },
+       {IDB_STOP_NORMAL, IDB_STOP_HOVER, IDB_STOP_DOWN, IDB_STOP_DISABLED}},
+      {"Play Hint", kPlayHintButtonId, [](ScriptedSkinDialog& d) { d.ShowAutoPlayState(FALSE); },
+       {IDB_PLAYHINT_NORMAL, IDB_PLAYHINT_HOVER, IDB_PLAYHINT_DOWN, IDB_PLAYHINT_DISABLED}},
+      {"Show Hint", kShowHintButtonId, [](ScriptedSkinDialog& d) { d.ShowAutoPlayState(FALSE); },
+       {IDB_SHOWHINT_NORMAL, IDB_SHOWHINT_HOVER, IDB_SHOWHINT_DOWN, IDB_SHOWHINT_DISABLED}},
+      {"Collapse", kCollapseButtonId, [](ScriptedSkinDialog& d) { d.ShowCollapseState(TRUE); },
+       {IDB_COLLAPSE_NORMAL, IDB_COLLAPSE_HOVER, IDB_COLLAPSE_DOWN, IDB_COLLAPSE_DISABLED}},
+      {"Expand", kCollapseButtonId, [](ScriptedSkinDialog& d) { d.ShowCollapseState(FALSE); },
+       {IDB_EXPAND_NORMAL, IDB_EXPAND_HOVER, IDB_EXPAND_DOWN, IDB_EXPAND_DISABLED}},
+  };
+  RunSkinDialog([&](ScriptedSkinDialog& d) {
+    int along = 20;
+    for (const Case& c : cases) {
+      // Two quick presses at one spot would make a double click, which an
+      // owner-drawn button reports instead of being pressed.
+      along += 12;
+      const ButtonPlace& place = Place(c.button);
+      HWND button = d.GetDlgItem(static_cast<int>(c.button));
+      MovePointerTo(d, 110, 100);
+      PumpAll();
+      c.setUp(d);
+      EXPECT_TRUE(ButtonShows(d, place, c.pictures[0])) << c.name << ": normal";
+      MovePointerTo(d, place.x + along, place.y + 15);
+      EXPECT_TRUE(ButtonShows(d, place, c.pictures[1])) << c.name << ": hover";
+      LeftButton(true);
+      EXPECT_TRUE(ButtonShows(d, place, c.pictures[2])) << c.name << ": down";
+      MovePointerTo(d, 110, 100);  // released off the button: no click
+      PumpAll();
+      LeftButton(false);
+      EXPECT_TRUE(ButtonShows(d, place, c.pictures[0])) << c.name << ": normal again";
+      ::EnableWindow(button, FALSE);
+      EXPECT_TRUE(ButtonShows(d, place, c.pictures[3])) << c.name << ": disabled";
+      ::EnableWindow(button, TRUE);
+    }
+    EXPECT_EQ(d.showHintClicks, 0);
+  });
+}
+
 TEST(SkinDialog, SixTextsAppearInTheirRectanglesInTheirColours) {
   const PixelImage skin = LoadPicture(IDB_SKIN);
   const char* texts[kTextSlotCount] = {"Monitoring game...", "00:01:02", "Games: 12",
