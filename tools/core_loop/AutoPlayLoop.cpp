@@ -188,11 +188,13 @@ void AutoPlayLoop::AutoPlayStep() {
 
 void AutoPlayLoop::Play(const ActionList& actions) {
   if (actions.empty()) return;
-  const std::string what = Describe(actions);
+  std::string what = Describe(actions) + " on screen mode " + std::to_string(ScreenMode);
+  if (!screen_.IsGameFound()) what += " (game not found)";
+  else if (!screen_.IsGameForeground()) what += " (game not in front)";
   const unsigned long long before = EventsSent;
   screen_.PlayActions(actions);
   if (EventsSent == before) {
-    figures_.skipped.push_back(what + " on screen mode " + std::to_string(ScreenMode));
+    figures_.skipped.push_back(what);
     return;
   }
   for (int code : actions) {
