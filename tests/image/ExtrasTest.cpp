@@ -203,3 +203,71 @@ TEST(GlyphTools, FreeSlotsAndGridScans) {
   EXPECT_EQ(6, GridLabelText.GetLength());
   SetGlyphDumpFolder("");
 }
+
+namespace {
+
+// The cell pictures of the mini grid resource (res/minigrid.bmp): 4 x 4
+// slots, 8 across; slot (0, 0) and slot (1, 2) hold these, the rest is black.
+PixelImage MiniGridCell(int row, int column) {
+  PixelImage cell(4, 4);
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i)
+      cell.SetPixel(i, j, row == 0 && column == 0 ? RGB(200, 10 * i, 10 * j) : RGB(10 * i, 200, 10 * j));
+  return cell;
+}
+
+constexpr int kMiniGridId = 4103, kMapGridId = 4104;
+
+}  // namespace
+
+TEST(GlyphTools, CellsAreNamedByTheirMiniGridSlot) {
+  MatchTolerance = 0;
+  const gdi::Bitmap a = ToBitmap(MiniGridCell(1, 2));
+  const gdi::Bitmap zero = ToBitmap(MiniGridCell(0, 0));
+  const gdi::Bitmap unknown = ToBitmap(Filled(4, 4, RGB(1, 2, 3)));
+  EXPECT_EQ('a', LookupGridCell(a.Get(), 4, 4, kMiniGridId));
+  EXPECT_EQ('0', LookupGridCell(zero.Get(), 4, 4, kMiniGridId));
+  EXPECT_EQ('.', LookupGridCell(unknown.Get(), 4, 4, kMiniGridId));
+  EXPECT_EQ('.', LookupGridCell(a.Get(), 4, 4, 999));
+}
+
+TEST(GlyphTools, ScanAddsUnknownCellsToTheGrids) {
+  MatchTolerance = 0;
+  const std::string folder = TempFolder("vz_grid_add");
+  for (const char* file : {"s_grid.bmp", "s_map.bmp", "s_disp.bmp", "numbered_map.bmp"})
+    ::DeleteFileA((folder + file).c_str());
+  SetGlyphDumpFolder(folder);
+  // Three cells centred at (10, 10), (20, 10), (30, 10): known, unknown, known.
+  PixelImage picture = Filled(50, 30, RGB(90, 90, 90));
+  const PixelImage unknown = Random(4, 4, 77, {RGB(250, 0, 250), RGB(0, 250, 250)});
+  Paste(picture, MiniGridCell(1, 2), 8, 8);
+  Paste(picture, unknown, 18, 8);
+  Paste(picture, MiniGridCell(0, 0), 28, 8);
+  {
+    CaptureScope scope(picture);
+    // A scan that meets only known cells writes nothing.
+    ScanGrid(GameWindow(), false, false, 1, 1, 10, 10, 10, 10, 4, 4, 8, 8, 8, 18, kMapGridId,
+             kMiniGridId, "s");
+    EXPECT_EQ(CString("a"), GridLabelText);
+    EXPECT_FALSE(FileExists(folder + "s_grid.bmp"));
+    ScanGrid(GameWindow(), false, false, 3, 1, 10, 10, 29, 10, 4, 4, 8, 8, 8, 18, kMapGridId,
+             kMiniGridId, "s");
+  }
+  EXPECT_EQ(CString("a.0"), GridLabelText);
+  ASSERT_TRUE(FileExists(folder + "s_grid.bmp"));
+  EXPECT_TRUE(FileExists(folder + "s_map.bmp"));
+  EXPECT_TRUE(FileExists(folder + "s_disp.bmp"));
+  EXPECT_TRUE(FileExists(folder + "numbered_map.bmp"));
+  // The unknown cell went into the first free slot of the mini grid, row 0
+  // column 1, and its surroundings into the first slot of the map grid.
+  const gdi::Bitmap grid(static_cast<HBITMAP>(::LoadImageA(
+      nullptr, (folder + "s_grid.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+  const PixelImage saved = PixelImage::FromBitmap(grid.Get());
+  ASSERT_EQ(32, saved.Width());
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(unknown.GetPixel(i, j), saved.GetPixel(4 + i, j));
+  const gdi::Bitmap map(static_cast<HBITMAP>(::LoadImageA(
+      nullptr, (folder + "s_map.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+  EXPECT_EQ(picture.GetPixel(16, 6), PixelImage::FromBitmap(map.Get()).GetPixel(0, 0));
+  SetGlyphDumpFolder("");
+}
