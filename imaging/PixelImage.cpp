@@ -33,8 +33,10 @@ PixelImage PixelImage::FromBitmap(HBITMAP bitmap) {
 
   PixelImage image(description.bmWidth, description.bmHeight);
   BITMAPINFO info = TopDown24BitInfo(image.width_, image.height_);
-  gdi::WindowDc screen(nullptr);
-  const int rows = ::GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(image.height_),
+  // A memory DC, not the screen's: taking the screen DC costs milliseconds
+  // under Wine, and GetDIBits only needs a DC for the colour conversion.
+  gdi::MemoryDc dc(::CreateCompatibleDC(nullptr));
+  const int rows = ::GetDIBits(dc.Get(), bitmap, 0, static_cast<UINT>(image.height_),
                                image.pixels_.data(), &info, DIB_RGB_COLORS);
   if (rows != image.height_) return PixelImage();
   return image;
