@@ -14,6 +14,8 @@ class SimulatorSession {
  public:
   static SimulatorSession& Get();
 
+  // (Re)starts the simulator with options that only a start can give (--log).
+  bool Start(const std::vector<std::string>& args);
   // Starts the simulator if needed and shows the screen the options give.
   bool Show(const std::vector<std::string>& args);
   // Replaces WindowCapture with the simulator window's pixels.

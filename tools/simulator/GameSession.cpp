@@ -114,6 +114,9 @@ void GameSession::NewGame() {
   log_.Write("deal", "\"game\":" + std::to_string(gameNumber_) + ",\"seed\":" + std::to_string(gameSeed_) +
                          ",\"draw\":" + std::to_string(options_.drawCount) +
                          ",\"redeals\":" + std::to_string(options_.redealLimit));
+  const int stockX = TableAnchor.x + StockRel.x + PageOffset.x + 40;
+  const int stockY = TableAnchor.y + StockRel.y + PageOffset.y + 60;
+  for (int i = 0; i < options_.draws && !model_.Stock().empty(); ++i) model_.Click(stockX, stockY);
   ShowScreen(11);
   SyncTable();
   LogBoard();
@@ -122,7 +125,18 @@ void GameSession::NewGame() {
 // Set tables that show the table's rarer marks at once.
 void GameSession::SetScene(const std::string& name) {
   std::vector<ModelCard> columns[7], stock, waste, foundations[4];
-  if (name == "won") {
+  if (name == "cards") {
+    // Every rank and suit face up: seven full columns of King down to Ace,
+    // a waste fan and four foundations.
+    const char pairs[7][2] = {{'S', 'H'}, {'H', 'S'}, {'C', 'D'}, {'D', 'C'}, {'S', 'D'}, {'C', 'H'}, {'H', 'C'}};
+    for (int c = 0; c < 7; ++c)
+      for (int r = 13; r >= 1; --r) columns[c].push_back(ModelCard{r, pairs[c][r % 2], true});
+    waste = {ModelCard{7, 'D', true}, ModelCard{10, 'S', true}, ModelCard{12, 'D', true}};
+    foundations[0] = {ModelCard{11, 'C', true}};
+    foundations[1] = {ModelCard{5, 'D', true}};
+    foundations[2] = {ModelCard{10, 'H', true}};
+    foundations[3] = {ModelCard{1, 'S', true}};
+  } else if (name == "won") {
     const char suits[4] = {'C', 'D', 'H', 'S'};
     for (int k = 0; k < 4; ++k)
       for (int r = 1; r <= 13; ++r) foundations[k].push_back(ModelCard{r, suits[k], true});

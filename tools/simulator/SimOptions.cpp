@@ -17,7 +17,9 @@ const char* const SimUsage =
     "  --hover             draw the controls as under the pointer\n"
     "  --end-screen M      11: next-game button on the table; 4 or 6: a dialog\n"
     "  --after-game L      screens shown between games, e.g. 10,8\n"
-    "  --table-scene S     marks: redeal mark, gold mark and gold bar; won: a won game\n"
+    "  --table-scene S     marks: redeal mark, gold mark and gold bar; won: a won\n"
+    "                      game; cards: every rank and suit face up\n"
+    "  --draws N           draws made from the stock after each deal\n"
     "  --markers N         markers on the choice screen (3..5)\n"
     "  --zoom P            page drawn at P percent until Ctrl+0\n"
     "  --pos X,Y           window position\n"
@@ -96,8 +98,11 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
         o.afterGame.push_back(n);
       }
     } else if (a == "--table-scene") {
-      ok = v == "marks" || v == "won";
+      ok = v == "marks" || v == "won" || v == "cards";
       o.tableScene = v;
+    } else if (a == "--draws") {
+      ok = ToInt(v, n) && n >= 0 && n <= 100;
+      o.draws = n;
     } else if (a == "--markers") {
       ok = ToInt(v, n) && n >= 3 && n <= 5;
       o.markers = n;

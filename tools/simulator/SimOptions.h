@@ -19,6 +19,7 @@ struct SimOptions {
   int endScreen = 11;        // --end-screen 11|4|6: where the next game is started
   std::vector<int> afterGame;  // --after-game 10,8: screens shown between games
   std::string tableScene;    // --table-scene marks|won: a set table instead of a deal
+  int draws = 0;             // --draws N: draws made from the stock after each deal
   int markers = 4;           // --markers 3..5 on the choice screen
   int zoomPercent = 100;     // --zoom P: drawn scaled until Ctrl+0
   int windowX = 0, windowY = 0;  // --pos X,Y
