@@ -205,6 +205,18 @@ TEST(SkinDialog, ButtonsShowNormalHoverDownAndDisabledPictures) {
     EXPECT_TRUE(ButtonShows(d, Place(kAutoPlayButtonId), IDB_AUTOPLAY_NORMAL));
     EXPECT_TRUE(ButtonShows(d, Place(kCollapseButtonId), IDB_COLLAPSE_NORMAL));
 
+    // The hand cursor is the help viewer's when it has one, else none is set.
+    HWND button = d.ShowHint().m_hWnd;
+    const LRESULT cursorSet =
+        ::SendMessageA(button, WM_SETCURSOR, reinterpret_cast<WPARAM>(button), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    if (d.ShowHint().HandCursor()) {
+      EXPECT_TRUE(cursorSet);
+      EXPECT_EQ(::GetCursor(), d.ShowHint().HandCursor());
+    } else {
+      EXPECT_FALSE(cursorSet);
+    }
+    ::testing::Test::RecordProperty("hand_cursor", d.ShowHint().HandCursor() ? "found" : "none");
+
     MovePointerTo(d, showHint.x + 50, showHint.y + 15);
     EXPECT_TRUE(PumpUntil([&] { return d.ShowHint().IsHovering() != 0; }));
     EXPECT_EQ(::GetCapture(), d.ShowHint().m_hWnd);
