@@ -1,5 +1,5 @@
 // CBufferDC: a paint DC that draws into an off-screen bitmap of the window's
-// client size and puts it on the screen in one piece when it is destroyed,
+// client size and puts it on the screen all at once when it is destroyed,
 // so a repaint never shows half-drawn states.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Transparent drawing with white as the clear colour, and the buffered paint
-// DC that shows a repaint only in one piece.
+// DC that shows a repaint only all at once.
 #include <gtest/gtest.h>
 
 #include <string>
