@@ -19,6 +19,7 @@
 #include "ScreenObjects.h"
 #include "SharedState.h"
 #include "SimGeometry.h"
+#include "WindowGeometry.h"
 
 namespace {
 
@@ -141,15 +142,25 @@ int main(int argc, char** argv) {
   auto trackRun = [&]() { found = screen.LocateGame() && found; };
   const auto track = Time(repeats, nothing, trackRun);
 
+  // The screen copy every locating call starts with, on its own.
+  auto captureRun = [&]() { CaptureWindowArea(screen.gameWindow, WindowCapture); };
+  const auto capture = Time(repeats, nothing, captureRun);
+
   // A strip held, as during a table visit, so face-down columns are seen.
   CaptureRect(screen.gameWindow, screen.anchorX + 74, screen.anchorY - 369, screen.anchorX + 132,
               screen.anchorY - 367, &ReferenceStrip, false);
   auto boardRun = [&]() { screen.ReadBoard(); };
   const auto board = Time(repeats, nothing, boardRun);
-  int cards = 0;
-  for (const auto& c : BoardSnapshot.column) cards += static_cast<int>(c.size());
-  cards += static_cast<int>(BoardSnapshot.waste.size());
-  for (const auto& f : BoardSnapshot.foundation) cards += static_cast<int>(f.size());
+  int cards = 0, read = 0;
+  auto count = [&](const std::vector<card>& pile) {
+    for (const card& c : pile) {
+      ++cards;
+      if (c.rankLetter != '.' && c.suitLetter != '.') ++read;
+    }
+  };
+  for (const auto& c : BoardSnapshot.column) count(c);
+  count(BoardSnapshot.waste);
+  for (const auto& f : BoardSnapshot.foundation) count(f);
 
   auto stateRun = [&]() { screen.ReadScreenState(); };
   const auto state = Time(repeats, nothing, stateRun);
@@ -157,8 +168,9 @@ int main(int argc, char** argv) {
   std::printf("screen reader on a %dx%d game window\n", shown.Width(), shown.Height());
   Report("locate: sweep call that finds the table", sweep);
   Report("locate: call tracking the known anchor", track);
+  Report("  of which the window's screen copy", capture);
   char line[80];
-  std::snprintf(line, sizeof line, "board reading (%d cards)", cards);
+  std::snprintf(line, sizeof line, "board reading (%d cards, %d with letters)", cards, read);
   Report(line, board);
   Report("screen-state reading (locate + board + rest)", state);
   std::printf("goal: board reading under 10 ms -> %s\n", board[board.size() / 2] < 10.0 ? "met" : "not met");
