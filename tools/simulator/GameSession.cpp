@@ -125,7 +125,16 @@ void GameSession::NewGame() {
 // Set tables that show the table's rarer marks at once.
 void GameSession::SetScene(const std::string& name) {
   std::vector<ModelCard> columns[7], stock, waste, foundations[4];
-  if (name == "cards") {
+  if (name == "moves") {
+    // A small table with a move of every kind at hand.
+    columns[0] = {ModelCard{2, 'C', false}, ModelCard{13, 'S', true}};
+    columns[1] = {ModelCard{12, 'H', true}};
+    columns[2] = {ModelCard{1, 'D', true}};
+    columns[3] = {ModelCard{5, 'C', false}};
+    columns[5] = {ModelCard{7, 'C', true}};
+    columns[6] = {ModelCard{8, 'D', true}};
+    stock = {ModelCard{3, 'S', false}, ModelCard{4, 'H', false}, ModelCard{9, 'S', false}};
+  } else if (name == "cards") {
     // Every rank and suit face up: seven full columns of King down to Ace,
     // a waste fan and four foundations.
     const char pairs[7][2] = {{'S', 'H'}, {'H', 'S'}, {'C', 'D'}, {'D', 'C'}, {'S', 'D'}, {'C', 'H'}, {'H', 'C'}};
@@ -395,7 +404,11 @@ bool GameSession::OnDoubleClick(int x, int y) {
   if (scene_.kind != ScreenKind::Table) {
     // The second click of a double click on a screen acts like a click unless
     // the first one already did.
-    if (lastClickActed_ || scene_.kind == ScreenKind::Gallery) return false;
+    if (lastClickActed_ || scene_.kind == ScreenKind::Gallery) {
+      LogGesture("double_click", x, y, -1, -1, "none");
+      lastClickActed_ = false;
+      return false;
+    }
     return OnClick(x, y);
   }
   if (lastClickActed_ || gameOver_) {

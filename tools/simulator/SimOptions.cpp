@@ -18,7 +18,8 @@ const char* const SimUsage =
     "  --end-screen M      11: next-game button on the table; 4 or 6: a dialog\n"
     "  --after-game L      screens shown between games, e.g. 10,8\n"
     "  --table-scene S     marks: redeal mark, gold mark and gold bar; won: a won\n"
-    "                      game; cards: every rank and suit face up\n"
+    "                      game; cards: every rank and suit face up; moves: a\n"
+    "                      small table with a move of every kind\n"
     "  --draws N           draws made from the stock after each deal\n"
     "  --markers N         markers on the choice screen (3..5)\n"
     "  --zoom P            page drawn at P percent until Ctrl+0\n"
@@ -98,7 +99,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
         o.afterGame.push_back(n);
       }
     } else if (a == "--table-scene") {
-      ok = v == "marks" || v == "won" || v == "cards";
+      ok = v == "marks" || v == "won" || v == "cards" || v == "moves";
       o.tableScene = v;
     } else if (a == "--draws") {
       ok = ToInt(v, n) && n >= 0 && n <= 100;

@@ -18,7 +18,7 @@ struct SimOptions {
   bool hover = false;        // --hover: controls drawn as under the pointer
   int endScreen = 11;        // --end-screen 11|4|6: where the next game is started
   std::vector<int> afterGame;  // --after-game 10,8: screens shown between games
-  std::string tableScene;    // --table-scene marks|won: a set table instead of a deal
+  std::string tableScene;    // --table-scene marks|won|cards|moves: a set table
   int draws = 0;             // --draws N: draws made from the stock after each deal
   int markers = 4;           // --markers 3..5 on the choice screen
   int zoomPercent = 100;     // --zoom P: drawn scaled until Ctrl+0

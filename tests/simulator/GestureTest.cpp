@@ -1,0 +1,224 @@
+// Real mouse input, sent with SendInput through the assistant's own mouse
+// helpers, changes the simulator's table by Klondike rules, and the log
+// records each gesture and the table after it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MouseInput.h"
+#include "SimGeometry.h"
+#include "SimLogReader.h"
+#include "SimulatorSession.h"
+
+namespace {
+
+// The table's anchor, window-relative.
+constexpr int X = sim::TableAnchor.x + sim::PageOffset.x;
+constexpr int Y = sim::TableAnchor.y + sim::PageOffset.y;
+
+struct P {
+  int x, y;
+};
+
+// The first face-up card of column c with `down` face-down cards above it.
+P Card(int c, int down = 0) { return P{X + 69 + 89 * c, Y - 296 + 10 * down}; }
+P FaceDown(int c) { return P{X + 104 + 89 * c, Y - 250}; }
+P EmptyColumn(int c) { return P{X + 104 + 89 * c, Y - 296}; }
+const P kStock{X + 103, Y - 406};
+
+enum class Gesture { Click, DoubleClick, Drag };
+
+// "KS QH" for a pile, face-down cards marked "2Cd".
+std::string Pile(const std::vector<TruthCard>& board, TruthCard::Pile pile, int index) {
+  std::string s;
+  for (const TruthCard& c : board) {
+    if (c.pile != pile || c.pileIndex != index) continue;
+    if (!s.empty()) s += " ";
+    s += c.rank;
+    s += c.suit;
+    if (!c.faceUp) s += "d";
+  }
+  return s;
+}
+
+std::string LastWord(const std::string& line, const char* key) {
+  const size_t at = line.find(key);
+  if (at == std::string::npos) return "";
+  const size_t start = line.find('"', at + std::char_traits<char>::length(key)) + 1;
+  return line.substr(start, line.find('"', start) - start);
+}
+
+class GestureTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    log_ = std::string(temp) + "gestures_" + std::to_string(GetCurrentProcessId()) + ".jsonl";
+    started_ = SimulatorSession::Get().Start({"--log", log_});
+  }
+  static void TearDownTestSuite() {
+    SimulatorSession::Get().Stop();
+    DeleteFileA(log_.c_str());
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(started_);
+    ASSERT_TRUE(SimulatorSession::Get().Show({"--table-scene", "moves"}));
+    SetForegroundWindow(SimulatorSession::Get().Window());
+  }
+
+  // Plays the gesture and waits until the simulator has logged `lines`
+  // gesture lines for it. Returns the last one.
+  std::string Play(Gesture g, P from, P to, size_t lines) {
+    const HWND w = SimulatorSession::Get().Window();
+    const size_t before = LogEvents(log_, "gesture").size();
+    switch (g) {
+      case Gesture::Click: ClickInRect(w, from.x - 2, from.y - 2, from.x + 2, from.y + 2, 0, false, 0, 0, 8); break;
+      case Gesture::DoubleClick:
+        DoubleClickInRect(w, from.x - 2, from.y - 2, from.x + 2, from.y + 2, 0, false, 0, 20, 8);
+        break;
+      case Gesture::Drag: DragMouse(w, from.x, from.y, to.x, to.y, 15, 0, false, 0, 0, 0, 0); break;
+    }
+    std::vector<std::string> after;
+    for (int i = 0; i < 150; ++i) {  // a generous limit on waiting, not a speed check
+      after = LogEvents(log_, "gesture");
+      if (after.size() >= before + lines) break;
+      Sleep(20);
+    }
+    return after.size() >= before + lines ? after.back() : std::string();
+  }
+
+  std::vector<TruthCard> Board() const { return ParseBoard(LastLogEvent(log_, "board")); }
+  std::string StockCount() const {
+    const std::string b = LastLogEvent(log_, "board");
+    const size_t at = b.find("\"stock\":");
+    return at == std::string::npos ? "" : b.substr(at + 8, b.find(',', at) - at - 8);
+  }
+
+  static std::string log_;
+  static bool started_;
+};
+
+std::string GestureTest::log_;
+bool GestureTest::started_ = false;
+
+struct Case {
+  const char* name;
+  Gesture gesture;
+  P from, to;
+  size_t lines;         // gesture lines the simulator logs for it
+  const char* kind;     // the last one's kind and result
+  const char* result;
+  struct Expect {
+    TruthCard::Pile pile;
+    int index;
+    const char* cards;
+  };
+  std::vector<Expect> piles;
+};
+
+TEST_F(GestureTest, GesturesChangeTheTableByKlondikeRules) {
+  using T = TruthCard;
+  const Case cases[] = {
+      {"double click sends an ace home", Gesture::DoubleClick, Card(2), {}, 2, "double_click", "moved",
+       {{T::Column, 2, ""}, {T::Foundation, 0, "AD"}}},
+      {"drag builds down in alternate colours", Gesture::Drag, Card(1), Card(0, 1), 1, "drag", "moved",
+       {{T::Column, 0, "2Cd KS QH"}, {T::Column, 1, ""}}},
+      {"drag of an eight onto a seven snaps back", Gesture::Drag, Card(6), Card(5), 1,
+       "drag", "illegal", {{T::Column, 5, "7C"}, {T::Column, 6, "8D"}}},
+      {"drag of a seven into an empty column snaps back", Gesture::Drag, Card(5), EmptyColumn(4), 1, "drag",
+       "illegal", {{T::Column, 4, ""}, {T::Column, 5, "7C"}}},
+      {"drag of a king into an empty column", Gesture::Drag, Card(0, 1), EmptyColumn(4), 1, "drag", "moved",
+       {{T::Column, 4, "KS"}, {T::Column, 0, "2Cd"}}},
+      {"click turns a face-down front card", Gesture::Click, FaceDown(3), {}, 1, "click", "moved",
+       {{T::Column, 3, "5C"}}},
+      {"click on the stock draws its top card", Gesture::Click, kStock, {}, 1, "click", "moved",
+       {{T::Waste, 0, "9S"}}},
+      {"double click on a card that cannot go home changes nothing", Gesture::DoubleClick, Card(5), {}, 2,
+       "double_click", "illegal", {{T::Column, 5, "7C"}, {T::Foundation, 0, ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const std::string line = Play(c.gesture, c.from, c.to, c.lines);
+    ASSERT_FALSE(line.empty()) << "no gesture logged";
+    EXPECT_EQ(LastWord(line, "\"kind\":"), c.kind);
+    EXPECT_EQ(LastWord(line, "\"result\":"), c.result);
+    const std::vector<TruthCard> board = Board();
+    for (const auto& e : c.piles) EXPECT_EQ(Pile(board, e.pile, e.index), e.cards) << "pile " << e.index;
+  }
+}
+
+TEST_F(GestureTest, DoubleClickOnTheStockDrawsOnce) {
+  EXPECT_EQ(StockCount(), "3");
+  const std::string line = Play(Gesture::DoubleClick, kStock, {}, 2);
+  ASSERT_FALSE(line.empty());
+  EXPECT_EQ(StockCount(), "2");
+  EXPECT_EQ(Pile(Board(), TruthCard::Waste, 0), "9S");
+}
+
+TEST_F(GestureTest, ZoomResetChordIsLogged) {
+  const size_t before = LogEvents(log_, "key").size();
+  INPUT keys[4] = {};
+  const WORD codes[4] = {VK_CONTROL, '0', '0', VK_CONTROL};
+  for (int i = 0; i < 4; ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = codes[i];
+    keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &keys[i], sizeof(INPUT));
+  }
+  std::vector<std::string> after;
+  for (int i = 0; i < 150 && after.size() <= before; ++i) {
+    after = LogEvents(log_, "key");
+    if (after.size() <= before) Sleep(20);
+  }
+  ASSERT_GT(after.size(), before);
+  EXPECT_EQ(LastWord(after.back(), "\"chord\":"), "Ctrl+0");
+}
+
+// The other screens: their buttons lead on, the end of a game leads to the
+// next deal, a marker of the choice screen reveals a prize and the reward.
+struct FlowCase {
+  const char* name;
+  std::vector<std::string> scene;
+  std::vector<std::pair<Gesture, P>> clicks;
+  const char* lastScreen;  // mode of the last "screen" line afterwards
+  int deals;               // "deal" lines the flow adds
+};
+
+TEST_F(GestureTest, ScreensLeadOnToTheNextScreenAndTheNextGame) {
+  const P a2{sim::Dialog2Anchor.x + sim::PageOffset.x, sim::Dialog2Anchor.y + sim::PageOffset.y};
+  const P a4{sim::Dialog4Anchor.x + sim::PageOffset.x, sim::Dialog4Anchor.y + sim::PageOffset.y};
+  const P a10{sim::ChoiceAnchor.x + sim::PageOffset.x, sim::ChoiceAnchor.y + sim::PageOffset.y};
+  const P a8{sim::RewardAnchor.x + sim::PageOffset.x, sim::RewardAnchor.y + sim::PageOffset.y};
+  const P endButton{X + 300, Y - 138};
+  const P wonBanner{X + 230, Y - 333};
+  const FlowCase cases[] = {
+      {"dialog button", {"--screen", "2"}, {{Gesture::Click, P{a2.x + 300, a2.y + 350}}}, "11", 1},
+      {"next-game button on the table", {"--table-scene", "won"}, {{Gesture::Click, endButton}}, "11", 1},
+      {"won banner, then the end-of-game dialog", {"--table-scene", "won", "--end-screen", "4"},
+       {{Gesture::Click, wonBanner}, {Gesture::Click, P{a4.x + 318, a4.y + 361}}}, "11", 1},
+      {"choice marker, reward button",
+       {"--screen", "10", "--layout", "B"},
+       {{Gesture::DoubleClick, P{a10.x + 112, a10.y - 276}}, {Gesture::Click, P{a8.x - 326, a8.y + 112}}},
+       "11", 1},
+  };
+  for (const FlowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SimulatorSession::Get().Show(c.scene));
+    SetForegroundWindow(SimulatorSession::Get().Window());
+    const size_t deals = LogEvents(log_, "deal").size();
+    for (const auto& [g, p] : c.clicks) {
+      const size_t screens = LogEvents(log_, "screen").size();
+      ASSERT_FALSE(Play(g, p, {}, g == Gesture::DoubleClick ? 2 : 1).empty());
+      // A screen change follows every click here (the prize shows a moment first).
+      for (int i = 0; i < 150 && LogEvents(log_, "screen").size() == screens; ++i) Sleep(20);
+    }
+    const std::string last = LastLogEvent(log_, "screen");
+    EXPECT_NE(last.find(std::string("\"mode\":") + c.lastScreen + ","), std::string::npos) << last;
+    EXPECT_EQ(LogEvents(log_, "deal").size(), deals + c.deals);
+  }
+}
+
+}  // namespace
