@@ -1,6 +1,8 @@
 #include "ScreenTestSupport.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "GameScreenStatics.h"
 #include "GlyphTable.h"
@@ -39,6 +41,41 @@ void ResetReaderState() {
   MarkerPoints.clear();
   BoardSnapshot.Clear();
 }
+
+// --- Boards --------------------------------------------------------------------------
+
+namespace {
+
+std::string Differences(const char* name, const std::vector<card>& got, const std::vector<card>& want) {
+  std::string out;
+  if (got.size() != want.size())
+    return std::string(name) + ": " + std::to_string(got.size()) + " cards, expected " +
+           std::to_string(want.size()) + "; ";
+  for (size_t k = 0; k < got.size(); ++k) {
+    const card &g = got[k], &w = want[k];
+    if (g.rankLetter != w.rankLetter || g.suitLetter != w.suitLetter || g.colour != w.colour ||
+        g.x != w.x || g.y != w.y) {
+      char line[160];
+      std::snprintf(line, sizeof line, "%s[%zu]: %c%c c%d (%d,%d), expected %c%c c%d (%d,%d); ", name, k,
+                    g.rankLetter, g.suitLetter, g.colour, g.x, g.y, w.rankLetter, w.suitLetter,
+                    w.colour, w.x, w.y);
+      out += line;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string BoardDifferences(const mainType& got, const mainType& want) {
+  std::string out = Differences("waste", got.waste, want.waste);
+  for (int j = 0; j < 4; ++j)
+    out += Differences(("foundation " + std::to_string(j)).c_str(), got.foundation[j], want.foundation[j]);
+  for (int i = 0; i < 7; ++i)
+    out += Differences(("column " + std::to_string(i)).c_str(), got.column[i], want.column[i]);
+  return out;
+}
+
 
 // --- Glyphs ----------------------------------------------------------------------
 

@@ -81,6 +81,10 @@ class ShownWindow {
   HWND page_ = nullptr;
 };
 
+// Empty when the boards agree in every card's letters, colour and point;
+// otherwise one note per difference.
+std::string BoardDifferences(const mainType& got, const mainType& want);
+
 // Lets pending paint and input messages through.
 void Pump();
 

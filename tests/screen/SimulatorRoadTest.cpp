@@ -199,6 +199,90 @@ TEST_F(SimulatorRoad, EveryScreenIsFoundInOneSweepTrackedAndReadAsItsState) {
   }
 }
 
+// The board the reader should see, from the simulator's "board" log line:
+// every readable card with its letters and point, a column of card backs as
+// 13 unreadable cards, the waste's playable card and the foundations' tops.
+mainType BoardFromLog(const std::string& line) {
+  mainType board;
+  const size_t columns = line.find("\"columns\":[");
+  const size_t waste = line.find("\"waste\":[");
+  const size_t foundations = line.find("\"foundations\":[");
+  const size_t end = line.find("\"stock\":");
+  if (columns == std::string::npos || waste == std::string::npos || foundations == std::string::npos ||
+      end == std::string::npos)
+    return board;
+  // Walks a list of piles ([[card,...],...]) or one pile ([card,...]).
+  auto piles = [&](size_t from, size_t to, bool nested, auto&& pileAt) {
+    int depth = 0, pile = -1;
+    for (size_t p = from; p < to; ++p) {
+      if (line[p] == '[') {
+        ++depth;
+        if (nested && depth == 2) ++pile;
+      } else if (line[p] == ']') {
+        --depth;
+      } else if (line[p] == '{') {
+        char code[3] = {};
+        char up[6] = {};
+        int x = 0, y = 0;
+        if (std::sscanf(line.c_str() + p, "{\"card\":\"%2[^\"]\",\"up\":%5[a-z],\"x\":%d,\"y\":%d", code,
+                        up, &x, &y) == 4) {
+          card c;
+          if (std::string(up) == "true" && x != -1) {
+            c.rankLetter = code[0];
+            c.suitLetter = code[1];
+            c.colour = code[1] == 'D' || code[1] == 'H' ? 2 : 1;
+            c.x = x;
+            c.y = y;
+          }
+          pileAt(nested ? pile : 0, c, std::string(up) == "true", x != -1);
+        }
+      }
+    }
+  };
+  std::vector<card> columnCards[7];
+  bool anyUp[7] = {};
+  piles(columns, waste, true, [&](int i, const card& c, bool up, bool readable) {
+    if (i < 0 || i > 6) return;
+    columnCards[i].push_back(c);
+    if (up) anyUp[i] = true;
+    if (readable) board.column[i].push_back(c);
+  });
+  for (int i = 0; i < 7; ++i)
+    if (!anyUp[i] && !columnCards[i].empty()) board.column[i].assign(13, card());
+  piles(waste, foundations, false, [&](int, const card& c, bool, bool readable) {
+    if (readable) board.waste.assign(1, c);
+  });
+  piles(foundations, end, true, [&](int j, const card& c, bool, bool readable) {
+    if (j >= 0 && j < 4 && readable) board.foundation[j].assign(1, c);
+  });
+  return board;
+}
+
+TEST_F(SimulatorRoad, BoardEqualsTheSimulatorsTruthOnDealtAndDrawnTables) {
+  Simulator sim("--seed 1");
+  ASSERT_NE(sim.Frame(), nullptr);
+  for (int call = 0; call < 6 && !screen.IsGameFound(); ++call) screen.ReadScreenState();
+  ASSERT_EQ(ScreenMode, 11);
+  FakeTick += 3000;
+  const int tables = 24;
+  int exact = 0;
+  for (int seed = 1; seed <= tables; ++seed) {
+    const std::string scene = "--screen table --seed " + std::to_string(seed) + " --draw " +
+                              (seed % 2 ? "3" : "1") + " --draws " + std::to_string(seed % 5) +
+                              (seed % 6 == 0 ? " --table-scene moves" : "");
+    sim.Scene(scene);
+    screen.ReadScreenState();
+    const auto boards = sim.Events("board");
+    ASSERT_FALSE(boards.empty());
+    const std::string diff = BoardDifferences(BoardSnapshot, BoardFromLog(boards.back()));
+    if (diff.empty())
+      ++exact;
+    else
+      ADD_FAILURE() << scene << ": " << diff;
+  }
+  std::printf("board reading against the running simulator: %d of %d tables exact\n", exact, tables);
+}
+
 TEST_F(SimulatorRoad, TableStateIsBlankUntil2000MsIntoTheVisit) {
   Simulator sim("--seed 11");
   ASSERT_NE(sim.Frame(), nullptr);
