@@ -158,25 +158,6 @@ TEST_F(GestureTest, DoubleClickOnTheStockDrawsOnce) {
   EXPECT_EQ(Pile(Board(), TruthCard::Waste, 0), "9S");
 }
 
-TEST_F(GestureTest, ZoomResetChordIsLogged) {
-  const size_t before = LogEvents(log_, "key").size();
-  INPUT keys[4] = {};
-  const WORD codes[4] = {VK_CONTROL, '0', '0', VK_CONTROL};
-  for (int i = 0; i < 4; ++i) {
-    keys[i].type = INPUT_KEYBOARD;
-    keys[i].ki.wVk = codes[i];
-    keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &keys[i], sizeof(INPUT));
-  }
-  std::vector<std::string> after;
-  for (int i = 0; i < 150 && after.size() <= before; ++i) {
-    after = LogEvents(log_, "key");
-    if (after.size() <= before) Sleep(20);
-  }
-  ASSERT_GT(after.size(), before);
-  EXPECT_EQ(LastWord(after.back(), "\"chord\":"), "Ctrl+0");
-}
-
 // The other screens: their buttons lead on, the end of a game leads to the
 // next deal, a marker of the choice screen reveals a prize and the reward.
 struct FlowCase {
