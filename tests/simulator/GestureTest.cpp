@@ -3,6 +3,7 @@
 // records each gesture and the table after it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,24 @@ TEST_F(GestureTest, ScreensLeadOnToTheNextScreenAndTheNextGame) {
     EXPECT_NE(last.find(std::string("\"mode\":") + c.lastScreen + ","), std::string::npos) << last;
     EXPECT_EQ(LogEvents(log_, "deal").size(), deals + c.deals);
   }
+}
+
+TEST_F(GestureTest, ScenarioShowsItsScenesInTurn) {
+  const std::string path = log_ + ".scenario";
+  if (FILE* f = std::fopen(path.c_str(), "w")) {
+    std::fprintf(f, "# two scenes\n--screen 2\n\n--screen table --seed 5 --draw 3\n");
+    std::fclose(f);
+  }
+  ASSERT_TRUE(SimulatorSession::Get().Start({"--log", log_, "--scenario", path}));
+  SetForegroundWindow(SimulatorSession::Get().Window());
+  EXPECT_NE(LastLogEvent(log_, "screen").find("\"mode\":2,"), std::string::npos);
+  const P a2{sim::Dialog2Anchor.x + sim::PageOffset.x, sim::Dialog2Anchor.y + sim::PageOffset.y};
+  ASSERT_FALSE(Play(Gesture::Click, P{a2.x + 300, a2.y + 350}, {}, 1).empty());
+  const std::string deal = LastLogEvent(log_, "deal");
+  EXPECT_NE(deal.find("\"seed\":5,"), std::string::npos) << deal;
+  EXPECT_NE(deal.find("\"draw\":3"), std::string::npos) << deal;
+  EXPECT_NE(LastLogEvent(log_, "screen").find("\"mode\":11,"), std::string::npos);
+  DeleteFileA(path.c_str());
 }
 
 }  // namespace

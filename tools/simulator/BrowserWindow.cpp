@@ -39,12 +39,18 @@ void Blit(HDC dc, const PixelImage& picture, int x, int y, int w, int h) {
 }  // namespace
 
 BrowserWindow::BrowserWindow(const SimOptions& options, SimLog& log)
-    : options_(options), session_(new GameSession(options, log)), log_(log), zoomPercent_(options.zoomPercent) {}
+    : options_(options), session_(new GameSession(options, log)), log_(log), zoomPercent_(options.zoomPercent) {
+  if (!options.scenarioPath.empty()) {
+    scenario_ = ReadScenario(options.scenarioPath);
+    log_.Write("scenario", "\"scenes\":" + std::to_string(scenario_.size()));
+    if (!scenario_.empty()) ApplyScene(scenario_[scenarioNext_++]);
+  }
+}
 
 bool BrowserWindow::OnSceneCommand(const COPYDATASTRUCT* data) {
   if (!data || data->dwData != SceneCommandTag || !data->lpData || data->cbData > 4096) return false;
   const std::string text(static_cast<const char*>(data->lpData), data->cbData);
-  std::vector<std::string> args{"game_simulator"};
+  std::vector<std::string> args;
   size_t p = 0;
   while (p < text.size()) {
     const size_t end = text.find_first_of(std::string(" \0", 2), p);
@@ -53,10 +59,18 @@ bool BrowserWindow::OnSceneCommand(const COPYDATASTRUCT* data) {
     if (end == std::string::npos) break;
     p = end + 1;
   }
+  log_.Write("scene_command", "\"args\":" + JsonString(text));
+  scenario_.clear();
+  return ApplyScene(args);
+}
+
+bool BrowserWindow::ApplyScene(const std::vector<std::string>& sceneArgs) {
+  std::vector<std::string> args{"game_simulator"};
+  args.insert(args.end(), sceneArgs.begin(), sceneArgs.end());
   SimOptions next;
   std::string error;
   if (!ParseSimOptions(args, next, error)) {
-    log_.Write("scene_command", "\"error\":" + JsonString(error));
+    log_.Write("scene_error", "\"error\":" + JsonString(error));
     return false;
   }
   // The window keeps its place, size and log.
@@ -66,14 +80,23 @@ bool BrowserWindow::OnSceneCommand(const COPYDATASTRUCT* data) {
   next.height = options_.height;
   next.logPath = options_.logPath;
   options_ = next;
-  log_.Write("scene_command", "\"args\":" + JsonString(text));
   session_.reset(new GameSession(options_, log_));
+  session_->SetScriptedNext(scenarioNext_ < scenario_.size());
   zoomPercent_ = options_.zoomPercent;
   pressed_ = false;
-  KillTimer(page_, 1);
-  Redraw();
-  UpdateWindow(page_);
+  if (page_) {
+    KillTimer(page_, 1);
+    Redraw();
+    UpdateWindow(page_);
+  }
   return true;
+}
+
+// A scenario shows its next scene once the player has left the last one.
+void BrowserWindow::AfterGesture() {
+  if (!session_->NextSceneWanted() || scenarioNext_ >= scenario_.size()) return;
+  const std::vector<std::string> scene = scenario_[scenarioNext_++];
+  ApplyScene(scene);
 }
 
 BrowserWindow::~BrowserWindow() {
@@ -228,6 +251,7 @@ LRESULT BrowserWindow::OnPageMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
       else
         changed = session_->OnClick(pressPoint_.x, pressPoint_.y);
       if (changed) {
+        AfterGesture();
         Redraw();
         if (session_->RevealPending()) SetTimer(hwnd, kRevealTimer, 800, nullptr);
       }
@@ -239,7 +263,10 @@ LRESULT BrowserWindow::OnPageMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     case WM_TIMER:
       if (wp == kRevealTimer) {
         KillTimer(hwnd, kRevealTimer);
-        if (session_->FinishReveal()) Redraw();
+        if (session_->FinishReveal()) {
+          AfterGesture();
+          Redraw();
+        }
       }
       return 0;
     case WM_KEYDOWN:

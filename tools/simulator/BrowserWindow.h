@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GameSession.h"
 #include "PixelImage.h"
@@ -42,6 +44,8 @@ class BrowserWindow {
   void Redraw();
   void OnKey(WPARAM key);
   bool OnSceneCommand(const COPYDATASTRUCT* data);
+  bool ApplyScene(const std::vector<std::string>& args);
+  void AfterGesture();
   POINT ToPage(LPARAM lp) const;  // client pixels -> unzoomed page pixels
 
   SimOptions options_;
@@ -55,6 +59,8 @@ class BrowserWindow {
   bool secondPress_ = false;  // the press of a double click
   POINT pressPoint_{0, 0};
   bool moved_ = false;
+  std::vector<std::vector<std::string>> scenario_;
+  size_t scenarioNext_ = 0;
 };
 
 }  // namespace sim

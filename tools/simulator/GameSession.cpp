@@ -268,6 +268,10 @@ void GameSession::EndGame(bool won) {
 // Leaves the screen showing for the next one queued, or for the table: a new
 // game when the last one is over, else the game that was left.
 void GameSession::LeaveScreen() {
+  if (scriptedNext_) {
+    nextSceneWanted_ = true;
+    return;
+  }
   if (!pendingScreens_.empty()) {
     const int next = pendingScreens_.front();
     pendingScreens_.pop_front();

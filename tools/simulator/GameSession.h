@@ -35,6 +35,11 @@ class GameSession {
   Pt WindowAnchor() const;
   const KlondikeModel& Model() const { return model_; }
 
+  // With a scripted next scene, leaving a screen or a game only raises
+  // NextSceneWanted; the window then shows the scenario's next scene.
+  void SetScriptedNext(bool scripted) { scriptedNext_ = scripted; }
+  bool NextSceneWanted() const { return nextSceneWanted_; }
+
  private:
   bool ClickTable(int x, int y);
   bool ClickScreen(int x, int y);
@@ -60,6 +65,8 @@ class GameSession {
   bool gameOver_ = false;
   bool tableDealt_ = false;
   bool lastClickActed_ = false;
+  bool scriptedNext_ = false;
+  bool nextSceneWanted_ = false;
 };
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "SimOptions.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 namespace sim {
@@ -25,6 +26,8 @@ const char* const SimUsage =
     "  --zoom P            page drawn at P percent until Ctrl+0\n"
     "  --pos X,Y           window position\n"
     "  --size WxH          window size\n"
+    "  --scenario FILE     scenes in turn, one line of these options each; the next\n"
+    "                      is shown whenever the player leaves a screen or a game\n"
     "  --log FILE          JSON-lines log of gestures, keys, resizes and boards\n";
 
 namespace {
@@ -115,6 +118,8 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
     } else if (a == "--size") {
       ok = ToPair(v, 'x', o.width, o.height) && o.width >= 200 && o.height >= 200 && o.width <= 4000 &&
            o.height <= 4000;
+    } else if (a == "--scenario") {
+      o.scenarioPath = v;
     } else if (a == "--log") {
       o.logPath = v;
     } else {
@@ -127,6 +132,20 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& o, std::s
     }
   }
   return true;
+}
+
+std::vector<std::vector<std::string>> ReadScenario(const std::string& path) {
+  std::vector<std::vector<std::string>> scenes;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::stringstream words(line);
+    std::vector<std::string> scene;
+    std::string word;
+    while (words >> word) scene.push_back(word);
+    if (!scene.empty() && scene[0][0] != '#') scenes.push_back(scene);
+  }
+  return scenes;
 }
 
 }  // namespace sim

@@ -25,11 +25,16 @@ struct SimOptions {
   int windowX = 0, windowY = 0;  // --pos X,Y
   int width = 864, height = 700;  // --size WxH
   std::string logPath;       // --log FILE (JSON lines)
+  std::string scenarioPath;  // --scenario FILE: one line of options per scene, in turn
   std::string title = "Solitaire Table - Web Browser";
 };
 
 // Parses argv (argv[0] is skipped). On a bad option returns false and puts a
 // message in error.
+// The scenes of a scenario file: one line of options each (blank lines and
+// lines starting with '#' skipped), split at spaces.
+std::vector<std::vector<std::string>> ReadScenario(const std::string& path);
+
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& out, std::string& error);
 
 extern const char* const SimUsage;
