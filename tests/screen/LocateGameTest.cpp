@@ -134,20 +134,26 @@ TEST_F(LocateGameTest, ZoomResetChordIsSentOnceThreeSecondsAfterTheWindowChange)
   screen.LocateGame();
   EXPECT_TRUE(ZoomResetPending);
 
+  // Another window of ours that can take the front.
+  ShownWindow other("TestOtherWindow", "other", 700, 0, Canvas(100, 100).Image());
   struct Step {
     DWORD after;
     bool autoPlay;
+    bool gameInFront;
     size_t keys;  // key messages received so far
     bool pending;
   } steps[] = {
-      {2999, false, 0, true},  // too early
-      {3000, true, 0, true},   // auto-play on
-      {3000, false, 4, false}, // due: Ctrl down, 0 down, 0 up, Ctrl up
-      {9000, false, 4, false}, // never again for this window
+      {2999, false, true, 0, true},   // too early
+      {3000, true, true, 0, true},    // auto-play on
+      {3000, false, false, 0, true},  // another window in front
+      {3000, false, true, 4, false},  // due: Ctrl down, 0 down, 0 up, Ctrl up
+      {9000, false, true, 4, false},  // never again for this window
   };
   for (const Step& s : steps) {
     FakeTick = start + s.after;
     AutoPlayActive = s.autoPlay;
+    ::SetForegroundWindow(s.gameInFront ? window->Handle() : other.Handle());
+    Pump();
     screen.LocateGame();
     Pump();
     EXPECT_EQ(window->Keys().size(), s.keys) << "at " << s.after;
