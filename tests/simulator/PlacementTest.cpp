@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "GdiOwners.h"
 #include "ImageColour.h"
 #include "ImageSearch.h"
+#include "PixelImage.h"
+#include "ScreenCapture.h"
 #include "SharedState.h"
 #include "SimulatorSession.h"
 #include "TemplateCatalog.h"
@@ -182,6 +185,49 @@ TEST_F(PlacementTest, NoticeWithLightBluePatchFailsTheNoticeColourCondition) {
     const int blue = CountColourPixels(SimulatorSession::Get().Window(), RGB(91, 160, 253), hit.x - 29, hit.y - 42,
                                        hit.x + 29, hit.y + 19, 35);
     EXPECT_EQ(blue > 0, variant == 1) << "variant " << variant;
+  }
+}
+
+// The choice screen's marker collection: find a marker, outline its centre in
+// pure green on the picture, search again. Each marker must be found exactly
+// once, or the collection would never end.
+int CollectMarkers(HBITMAP area, const std::vector<int>& ids) {
+  gdi::Bitmap picture(area);
+  int found = 0;
+  for (int guard = 0; guard < 20; ++guard) {
+    POINT hit{-1, -1};
+    bool any = false;
+    MatchTolerance = 65;
+    for (int id : ids) {
+      if (FindTemplateInBitmap(picture.Get(), id, &hit)) {
+        any = true;
+        break;
+      }
+    }
+    MatchTolerance = 0;
+    if (!any) break;
+    ++found;
+    PixelImage pixels = PixelImage::FromBitmap(picture.Get());
+    for (int y = hit.y - 1; y <= hit.y + 1; ++y)
+      for (int x = hit.x - 1; x <= hit.x + 1; ++x)
+        if (x != hit.x || y != hit.y) pixels.SetPixel(x, y, RGB(0, 255, 0));
+    picture.Reset(pixels.MakeBitmap());
+  }
+  return found;
+}
+
+TEST_F(PlacementTest, MarkerCollectionFindsEveryMarkerOnce) {
+  const sim::Pt a{sim::ChoiceAnchor.x + sim::PageOffset.x, sim::ChoiceAnchor.y + sim::PageOffset.y};
+  const struct {
+    const char* variant;
+    int markers;
+    std::vector<int> ids;
+  } cases[] = {{"0", 3, {233}}, {"0", 5, {233}}, {"1", 4, {207, 208}}, {"1", 5, {207, 208}}};
+  for (const auto& c : cases) {
+    ShowAndCapture({"--screen", "10", "--variant", c.variant, "--markers", std::to_string(c.markers)});
+    HBITMAP area = nullptr;
+    ASSERT_TRUE(CaptureRect(SimulatorSession::Get().Window(), a.x - 14, a.y - 479, a.x + 763, a.y - 30, &area));
+    EXPECT_EQ(CollectMarkers(area, c.ids), c.markers) << "variant " << c.variant;
   }
 }
 

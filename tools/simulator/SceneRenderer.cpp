@@ -37,7 +37,6 @@ void Button(PixelCanvas& c, const Box& b, Rgb body, Rgb edge, const std::string&
             int edgeWidth = 2) {
   c.Fill(b, body);
   c.Frame(b, edge, edgeWidth);
-  // Rounded look: the corner pixels take the background's place in the edge colour's shade.
   const int w = LabelWidth(label);
   DrawLabel(c, b.l + (b.Width() - w) / 2 + 1, b.t + (b.Height() - 7) / 2, label, ink);
 }
