@@ -25,7 +25,7 @@ const int WasteTop = Y - 465;
 int FoundationLeft(int j) { return X + 316 + 93 * j; }
 const int FoundationTop = Y - 466;
 
-struct CardSpec {
+struct DrawnCard {
   char rank;
   char suit;
   bool red;
@@ -39,7 +39,7 @@ class BoardReaderTest : public ::testing::Test {
   }
   void TearDown() override { ResetReaderState(); }
 
-  void DrawColumn(int i, const std::vector<CardSpec>& cards) {
+  void DrawColumn(int i, const std::vector<DrawnCard>& cards) {
     for (size_t k = 0; k < cards.size(); ++k)
       canvas.DrawCard(ColumnLeft(i), ColumnTop + Fan[k], cards[k].rank, cards[k].suit,
                       cards[k].red ? RedInk : BlackInk);
@@ -69,7 +69,7 @@ std::string Letters(const std::vector<card>& pile) {
 TEST_F(BoardReaderTest, ReadsEveryColumnDepthWithLettersColoursAndPoints) {
   const std::string ranks = "A23456789TJQK";
   const std::string suits = "CDHS";
-  std::vector<std::vector<CardSpec>> columns(7);
+  std::vector<std::vector<DrawnCard>> columns(7);
   // Depths 0, 1, 2, 5, 8, 12 and 13 cover the one- and two-pixel steps of the fan.
   const int depths[7] = {0, 1, 2, 5, 8, 12, 13};
   for (int i = 0; i < 7; ++i)

@@ -21,7 +21,7 @@ const COLORREF BlackInk = RGB(17, 19, 31);
 const COLORREF RedInk = RGB(186, 4, 4);
 const COLORREF CardBackBlue = RGB(25, 36, 51);
 
-// Puts every piece of process-wide reader state back to its start.
+// Puts all process-wide reader state back to its start.
 void ResetReaderState();
 
 // A picture drawn by a test.
