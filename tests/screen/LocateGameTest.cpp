@@ -165,6 +165,18 @@ TEST_F(LocateGameTest, ZoomResetChordIsSentOnceThreeSecondsAfterTheWindowChange)
   EXPECT_EQ(keys[1], std::make_pair(static_cast<UINT>(WM_KEYDOWN), static_cast<WPARAM>(0x30)));
   EXPECT_EQ(keys[2], std::make_pair(static_cast<UINT>(WM_KEYUP), static_cast<WPARAM>(0x30)));
   EXPECT_EQ(keys[3], std::make_pair(static_cast<UINT>(WM_KEYUP), static_cast<WPARAM>(VK_CONTROL)));
+
+  // A new game window arms it again (made before the old one goes, so it
+  // cannot get the old handle back).
+  auto next = std::make_unique<ShownWindow>("Chrome_WidgetWin_1", "Game page", 0, 0, canvas.Image());
+  window = std::move(next);
+  EXPECT_FALSE(screen.LocateGame()) << "the confirmed window is gone: this choice fails";
+  screen.LocateGame();
+  EXPECT_TRUE(ZoomResetPending);
+  FakeTick += 3000;
+  screen.LocateGame();
+  Pump();
+  EXPECT_EQ(window->Keys().size(), 4u);
 }
 
 TEST_F(LocateGameTest, OtherWindowClassGetsNoChordAndIsNotRetried) {
