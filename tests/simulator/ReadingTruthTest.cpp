@@ -80,11 +80,13 @@ TEST(GlyphTableTest, HarvestedTableIsWellFormedAndCoversEveryCharacter) {
 TEST(GlyphTableTest, NoTwoCharactersOfASetScoreSeventyFiveAgainstEachOther) {
   for (int set : {GlyphSetDigits, GlyphSetRanks, GlyphSetSuits}) {
     const std::vector<Shape> shapes = ShapesOf(set);
-    for (size_t i = 0; i < shapes.size(); ++i)
-      for (size_t j = i + 1; j < shapes.size(); ++j)
-        if (shapes[i].ch != shapes[j].ch)
-          EXPECT_LT(Score(shapes[i].ink, shapes[j].ink), 75)
-              << "set " << set << ": " << shapes[i].ch << " against " << shapes[j].ch;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      for (size_t j = i + 1; j < shapes.size(); ++j) {
+        if (shapes[i].ch == shapes[j].ch) continue;
+        EXPECT_LT(Score(shapes[i].ink, shapes[j].ink), 75)
+            << "set " << set << ": " << shapes[i].ch << " against " << shapes[j].ch;
+      }
+    }
   }
 }
 
