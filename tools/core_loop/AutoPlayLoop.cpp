@@ -138,6 +138,10 @@ void AutoPlayLoop::OnTimer(UINT_PTR id) {
       KillTimer(window_, kWorkerMoveTimer);
       const ActionList list{kPlayMovePoints};
       screen_.ReadScreenState();
+      if (trace_) {
+        std::printf("  worker move [%s]\n", Describe(list).c_str());
+        std::fflush(stdout);
+      }
       if (MovePoints.HasClickPoint() && AutoPlayActive) Play(list);
       readyForStep_ = true;
       if (AutoPlayActive) SetTimer(window_, kAutoPlayTimer, PlaySpeed * 301, nullptr);
@@ -178,6 +182,13 @@ void AutoPlayLoop::AutoPlayStep() {
   }
   readyForStep_ = false;
   const ActionList actions = engine_.Step(state);
+  if (trace_) {
+    std::printf("step %d mode %d state %s cards %d known %d actions [%s]%s\n", figures_.steps,
+                ScreenMode, static_cast<const char*>(state), BoardSnapshot.CardCount(),
+                BoardSnapshot.KnownCardCount(), Describe(actions).c_str(),
+                EngineWorkerRunning.load() ? " worker" : "");
+    std::fflush(stdout);
+  }
   if (EngineWorkerRunning.load(std::memory_order_acquire)) {
     SetTimer(window_, kWorkerMoveTimer, 20, nullptr);
     return;

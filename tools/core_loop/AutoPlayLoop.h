@@ -34,6 +34,8 @@ class AutoPlayLoop {
   // and pumps messages until `games` games were counted or timeoutMs passed.
   // False when the game was never found or the time ran out.
   bool Run(int games, int playSpeed, DWORD locateWaitMs, DWORD timeoutMs);
+  // Prints every step: the screen state, the board read, the actions.
+  void SetTrace(bool on) { trace_ = on; }
   const LoopFigures& Figures() const { return figures_; }
   HWND Window() const { return window_; }
 
@@ -53,6 +55,7 @@ class AutoPlayLoop {
   bool graceWait_ = false;
   bool inGame_ = true;
   bool finished_ = false;
+  bool trace_ = false;
   int targetGames_ = 1;
   LoopFigures figures_;
 };

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   LoopFigures figures;
   {
     AutoPlayLoop loop(screen, engine);
+    loop.SetTrace(options.trace);
     complete = loop.Run(options.games, options.speed, 30000, timeoutMs);
     figures = loop.Figures();
   }

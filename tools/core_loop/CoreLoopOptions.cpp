@@ -10,7 +10,8 @@ const char* const CoreLoopUsage =
     "  --timeout S      give up after S seconds (default 300 per game)\n"
     "  --simulator EXE  the simulator to start (default ..\\simulator\\game_simulator.exe)\n"
     "  --sim-log FILE   the simulator's log, checked after the run\n"
-    "  --attach         play a simulator that is already running\n";
+    "  --attach         play a simulator that is already running\n"
+    "  --trace          print every step: screen state, board read, actions\n";
 
 namespace {
 
@@ -35,6 +36,10 @@ bool ParseCoreLoopOptions(const std::vector<std::string>& args, CoreLoopOptions&
     }
     if (name == "--attach") {
       out.launch = false;
+      continue;
+    }
+    if (name == "--trace") {
+      out.trace = true;
       continue;
     }
     if (i + 1 >= args.size()) {
