@@ -251,6 +251,37 @@ TEST_F(MouseInputTest, ViaAndWaypointDragsKeepTheirOrder) {
   ExpectButton(Records()[6], MOUSEEVENTF_LEFTUP);
 }
 
+TEST_F(MouseInputTest, PressAndHoldEndsEarlyWhenTheCursorWandersOff) {
+  struct Case {
+    const char* name;
+    POINT cursor;  // where the real cursor stays during the press (screen)
+    bool doubleClick;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"cursor on the point", {kLeft + 60, kTop + 70}, false, true},
+      {"cursor 5 px off still counts", {kLeft + 65, kTop + 75}, false, true},
+      {"cursor 6 px off aborts", {kLeft + 66, kTop + 70}, false, false},
+      {"double press", {kLeft + 60, kTop + 70}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input.Clear();
+    SetCursorPos(c.cursor.x, c.cursor.y);
+    EXPECT_EQ(PressAndHold(Handle(), 60, 70, 0, 40, false, c.doubleClick, 0), c.expected);
+    const std::vector<DWORD> press{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    std::vector<DWORD> buttons;
+    for (const INPUT& r : Records()) {
+      if (!IsMove(r)) buttons.push_back(FlagsOf(r));
+    }
+    // The button always comes up again, also after an abort.
+    std::vector<DWORD> expected = press;
+    if (c.doubleClick) expected.insert(expected.end(), press.begin(), press.end());
+    EXPECT_EQ(buttons, expected);
+    ExpectMoveTo(Records()[0], kLeft + 60, kTop + 70);
+  }
+}
+
 // ------------------------------------------------------------- swapped buttons
 
 TEST_F(MouseInputTest, SwappedButtonsPressThePhysicalButton) {
