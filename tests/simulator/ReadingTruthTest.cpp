@@ -1,5 +1,5 @@
 // The harvested glyph table against the simulator: every rank and suit window
-// of over a hundred seeded tables reads back the simulator's own record of the
+// of a few hundred seeded tables reads back the simulator's own record of the
 // card, the one of "10" is no rank, and no two characters of a set look alike
 // to the recogniser.
 #include <gtest/gtest.h>
@@ -145,7 +145,7 @@ TEST(ReadingTruthTest, EveryGlyphWindowOfSeededTablesReadsTheSimulatorsCard) {
   SimulatorSession& sim = SimulatorSession::Get();
   ASSERT_TRUE(sim.Start({"--log", log}));
   std::vector<std::vector<std::string>> scenes = {{"--table-scene", "cards"}};
-  for (int seed = 1; seed <= 120; ++seed)
+  for (int seed = 1; seed <= 200; ++seed)
     scenes.push_back({"--seed", std::to_string(seed), "--draw", seed % 2 ? "3" : "1", "--draws",
                       std::to_string(seed % 7)});
   int cards = 0;
@@ -163,7 +163,7 @@ TEST(ReadingTruthTest, EveryGlyphWindowOfSeededTablesReadsTheSimulatorsCard) {
   }
   sim.Stop();
   DeleteFileA(log.c_str());
-  EXPECT_GT(cards, 900);
+  EXPECT_GT(cards, 1500);
 }
 
 }  // namespace
