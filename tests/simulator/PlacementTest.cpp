@@ -188,6 +188,47 @@ TEST_F(PlacementTest, NoticeWithLightBluePatchFailsTheNoticeColourCondition) {
   }
 }
 
+int Count(COLORREF colour, int tolerance, int l, int t, int r, int b) {
+  return CountColourPixels(SimulatorSession::Get().Window(), colour, l, t, r, b, tolerance);
+}
+
+TEST_F(PlacementTest, EndOfGameButtonPassesBothColourTests) {
+  ShowAndCapture({"--screen", "table", "--table-scene", "won"});
+  POINT h{-1, -1};
+  ASSERT_TRUE(Search(*sim::FindTemplateEntry(998), &h));
+  EXPECT_GE(Count(RGB(33, 33, 33), 5, h.x + 35, h.y - 8, h.x + 140, h.y + 10), 50);
+  const int below = Count(RGB(255, 150, 0), 35, h.x + 20, h.y + 12, h.x + 30, h.y + 28);
+  const int above = Count(RGB(255, 150, 0), 35, h.x + 20, h.y - 23, h.x + 30, h.y - 7);
+  EXPECT_TRUE(below >= 10 || above >= 10) << below << " " << above;
+}
+
+// The card back: counted in the stock area while the stock holds cards and
+// not once it is empty, and a slice of it found in the stock and in a column
+// of backs, as the reader's reference strip is.
+TEST_F(PlacementTest, CardBackIsSeenWhereTheReaderLooksForIt) {
+  const int X = sim::TableAnchor.x + sim::PageOffset.x, Y = sim::TableAnchor.y + sim::PageOffset.y;
+  const COLORREF back = RGB(25, 36, 51);
+  ShowAndCapture({"--screen", "table", "--seed", "1"});
+  EXPECT_GE(Count(back, 5, X + 54, Y - 424, X + 202, Y - 394), 5);
+  HBITMAP strip = nullptr;
+  ASSERT_TRUE(CaptureRect(SimulatorSession::Get().Window(), X + 74, Y - 369, X + 132, Y - 367, &strip));
+  gdi::Bitmap stripOwner(strip);
+  POINT hit{-1, -1};
+  MatchTolerance = 30;
+  EXPECT_TRUE(FindBitmapTemplate(SimulatorSession::Get().Window(), strip, &hit, X + 59, Y - 373, X + 146, Y - 361,
+                                 false, false));
+  MatchTolerance = 0;
+
+  ShowAndCapture({"--screen", "table", "--table-scene", "marks"});
+  EXPECT_EQ(Count(back, 5, X + 54, Y - 424, X + 202, Y - 394), 0);  // element 25's area: the stock is empty
+  MatchTolerance = 30;
+  EXPECT_TRUE(FindBitmapTemplate(SimulatorSession::Get().Window(), strip, &hit, X + 63, Y - 218, X + 148, Y - 179,
+                                 false, false));  // column 0 shows only backs
+  EXPECT_FALSE(FindBitmapTemplate(SimulatorSession::Get().Window(), strip, &hit, X + 63 + 89, Y - 218, X + 148 + 89,
+                                  Y - 179, false, false));  // column 1 is face up
+  MatchTolerance = 0;
+}
+
 // The choice screen's marker collection: find a marker, outline its centre in
 // pure green on the picture, search again. Each marker must be found exactly
 // once, or the collection would never end.
