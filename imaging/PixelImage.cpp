@@ -1,6 +1,10 @@
 #include "PixelImage.h"
 
+#include "BmpFile.h"
 #include "GdiOwners.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -68,4 +72,19 @@ void PixelImage::SetPixel(int x, int y, COLORREF colour) {
   p[0] = GetBValue(colour);
   p[1] = GetGValue(colour);
   p[2] = GetRValue(colour);
+}
+
+PixelImage PixelImage::Crop(int left, int top, int right, int bottom) const {
+  if (right < left || bottom < top) return PixelImage();
+  PixelImage out(right - left + 1, bottom - top + 1);
+  // Copy only the part that lies on this picture, row by row.
+  const int fromX = std::max(left, 0), toX = std::min(right, width_ - 1);
+  if (fromX > toX) return out;
+  for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y)
+    std::memcpy(out.Row(y - top) + 3 * (fromX - left), Row(y) + 3 * fromX, 3u * static_cast<size_t>(toX - fromX + 1));
+  return out;
+}
+
+bool PixelImage::SaveBmp(const char* path) const {
+  return !IsEmpty() && WriteBmp24(path, Row(0), width_, height_, stride_);
 }

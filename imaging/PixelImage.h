@@ -32,6 +32,14 @@ class PixelImage {
 
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
+  // The inclusive rectangle as a new picture; pixels off this one are black.
+  // An empty or inverted rectangle gives an empty picture.
+  PixelImage Crop(int left, int top, int right, int bottom) const;
+
+  // Writes the picture as a 24-bit BMP file; false for an empty picture or a
+  // failed write.
+  bool SaveBmp(const char* path) const;
+
   // RGB of one pixel; black outside the picture.
   COLORREF GetPixel(int x, int y) const;
   // Ignored outside the picture.

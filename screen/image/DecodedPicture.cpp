@@ -1,9 +1,9 @@
 #include "DecodedPicture.h"
 
+#include "BmpFile.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "CaptureCache.h"
 #include "GdiOwners.h"
@@ -20,14 +20,6 @@ BITMAPINFO TopDown24(int width, int height) {
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
   return info;
-}
-
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-
-void PutLe(uint8_t* at, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 }  // namespace
@@ -128,25 +120,5 @@ HBITMAP MakeBitmapFromView(const PixelView& view) {
 }
 
 bool WriteBmpFile(const PixelView& view, const char* path) {
-  if (view.Empty() || !path || !*path) return false;
-  const uint32_t stride = static_cast<uint32_t>(PixelImage::StrideFor(view.width));
-  const uint32_t imageBytes = stride * static_cast<uint32_t>(view.height);
-  uint8_t header[54] = {'B', 'M'};
-  PutLe(header + 2, 54 + imageBytes, 4);
-  PutLe(header + 10, 54, 4);
-  PutLe(header + 14, 40, 4);
-  PutLe(header + 18, static_cast<uint32_t>(view.width), 4);
-  PutLe(header + 22, static_cast<uint32_t>(view.height), 4);  // bottom-up rows
-  PutLe(header + 26, 1, 2);
-  PutLe(header + 28, 24, 2);
-  PutLe(header + 34, imageBytes, 4);
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path, "wb"));
-  if (!file) return false;
-  if (std::fwrite(header, 1, sizeof(header), file.get()) != sizeof(header)) return false;
-  std::vector<uint8_t> row(stride, 0);
-  for (int y = view.height - 1; y >= 0; --y) {
-    std::memcpy(row.data(), view.Row(y), static_cast<size_t>(view.width) * 3);
-    if (std::fwrite(row.data(), 1, stride, file.get()) != stride) return false;
-  }
-  return std::fflush(file.get()) == 0;
+  return !view.Empty() && WriteBmp24(path, view.bits, view.width, view.height, view.stride);
 }

@@ -43,3 +43,34 @@ TEST(PixelImage, ReadsAScreenCompatibleBitmap) {
   const PixelImage image = PixelImage::FromBitmap(bitmap.Get());
   EXPECT_EQ(image.GetPixel(2, 1), RGB(91, 160, 253));
 }
+
+TEST(PixelImage, CropReadsBlackOffThePicture) {
+  PixelImage image(3, 2);
+  image.SetPixel(0, 0, RGB(9, 8, 7));
+  image.SetPixel(2, 1, RGB(1, 2, 3));
+  const PixelImage crop = image.Crop(-1, -1, 2, 1);
+  ASSERT_EQ(crop.Width(), 4);
+  ASSERT_EQ(crop.Height(), 3);
+  EXPECT_EQ(crop.GetPixel(0, 0), RGB(0, 0, 0));
+  EXPECT_EQ(crop.GetPixel(1, 1), RGB(9, 8, 7));
+  EXPECT_EQ(crop.GetPixel(3, 2), RGB(1, 2, 3));
+  EXPECT_TRUE(image.Crop(2, 0, 1, 0).IsEmpty());
+  EXPECT_EQ(image.Crop(5, 5, 6, 6).GetPixel(0, 0), RGB(0, 0, 0));
+}
+
+TEST(PixelImage, SavesABottomUpBmpThatGdiReadsBack) {
+  PixelImage image(5, 3);  // odd width: rows are padded in the file
+  image.SetPixel(0, 0, RGB(255, 0, 0));
+  image.SetPixel(4, 2, RGB(0, 0, 255));
+  const char* path = "pixel_image_test.bmp";
+  ASSERT_TRUE(image.SaveBmp(path));
+  gdi::Bitmap loaded(static_cast<HBITMAP>(
+      ::LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+  ASSERT_TRUE(loaded);
+  const PixelImage back = PixelImage::FromBitmap(loaded.Get());
+  EXPECT_EQ(back.GetPixel(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(back.GetPixel(4, 2), RGB(0, 0, 255));
+  EXPECT_EQ(back.GetPixel(2, 1), RGB(0, 0, 0));
+  ::DeleteFileA(path);
+  EXPECT_FALSE(PixelImage().SaveBmp(path));
+}

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "BmpFile.h"
 #include "GdiOwners.h"
 #include "PixelImage.h"
 #include "ScreenCapture.h"
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
   if (!ok) CaptureShowsTheBands(WindowCapture, true);
 
   const PixelImage pixels = PixelImage::FromBitmap(WindowCapture);
-  const bool written = WriteBmpFile(pixels, argv[1]);
+  const bool written = pixels.SaveBmp(argv[1]);
   std::printf("capture_demo: %dx%d capture of a %dx%d window, %s, %s %s\n", pixels.Width(),
               pixels.Height(), kWidth, kHeight, ok ? "pixels as painted" : "PIXELS WRONG",
               written ? "written to" : "could not write", argv[1]);

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "BmpFile.h"
 #include "GdiOwners.h"
 #include "PixelImage.h"
 #include "SimulatorProcess.h"
@@ -90,7 +89,7 @@ int main(int argc, char** argv) {
 
   if (!shot.empty()) {
     const PixelImage picture = CaptureSimulator(exe, simArgs);
-    if (picture.IsEmpty() || !WriteBmpFile(shot, picture)) {
+    if (picture.IsEmpty() || !picture.SaveBmp(shot.c_str())) {
       std::fprintf(stderr, "could not capture the simulator into %s\n", shot.c_str());
       return 1;
     }
@@ -113,9 +112,9 @@ int main(int argc, char** argv) {
   for (const auto& [args, entries] : byScreen) {
     const PixelImage picture = sim.ShowScene(args) ? CaptureWindow(sim.Window()) : PixelImage();
     for (const sim::TemplateEntry* e : entries) {
-      const PixelImage cut = CropPicture(picture, e->cut.l, e->cut.t, e->cut.r, e->cut.b);
+      const PixelImage cut = picture.Crop(e->cut.l, e->cut.t, e->cut.r, e->cut.b);
       const std::string path = out + "\\" + std::to_string(e->id) + ".bmp";
-      if (picture.IsEmpty() || !WriteBmpFile(path, cut)) {
+      if (picture.IsEmpty() || !cut.SaveBmp(path.c_str())) {
         std::fprintf(stderr, "template %d: not written\n", e->id);
         ++failures;
         continue;
