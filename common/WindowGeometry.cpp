@@ -2,16 +2,11 @@
 
 #include "ScreenCapture.h"
 
-namespace {
-
-// The window rectangle, or an empty one at (0, 0) when it cannot be read.
 RECT WindowRectOf(HWND window) {
   RECT rect{};
   if (!::GetWindowRect(window, &rect)) rect = RECT{};
   return rect;
 }
-
-}  // namespace
 
 POINT RectCenter(int left, int top, int right, int bottom) {
   return POINT{left + (right - left + 1) / 2, top + (bottom - top + 1) / 2};

@@ -14,6 +14,10 @@
 // (left + (right - left + 1) / 2, top + (bottom - top + 1) / 2).
 POINT RectCenter(int left, int top, int right, int bottom);
 
+// The window's GetWindowRect, or an empty rectangle at (0, 0) when the window
+// is gone: what the conversions below use for a window that no longer exists.
+RECT WindowRectOf(HWND window);
+
 // Follows GetParent up to the last window below the desktop. NULL gives NULL,
 // the desktop window gives itself.
 HWND GetTopAncestor(HWND window);

@@ -2,16 +2,6 @@
 
 #include "WindowGeometry.h"
 
-namespace {
-
-RECT WindowRectOf(HWND window) {
-  RECT rect{};
-  if (!::GetWindowRect(window, &rect)) rect = RECT{};
-  return rect;
-}
-
-}  // namespace
-
 RECT WindowRectToScreen(HWND window, int left, int top, int right, int bottom) {
   const RECT rect = WindowRectOf(window);
   return RECT{left + rect.left, top + rect.top, right + rect.left, bottom + rect.top};

@@ -10,12 +10,6 @@
 
 namespace {
 
-RECT WindowRectOf(HWND window) {
-  RECT rect{};
-  ::GetWindowRect(window, &rect);
-  return rect;
-}
-
 POINT ClientOriginOnScreen(HWND window) {
   POINT origin{0, 0};
   ::ClientToScreen(window, &origin);
