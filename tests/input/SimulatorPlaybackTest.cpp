@@ -106,7 +106,7 @@ std::string WindowsPath(const std::string& unixPath) {
 class SimulatorPlaybackTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    simulator.Stop(screen.gameWindow);
+    simulator.Stop();
     if (HasFailure()) {
       for (const std::string& line : LogLines()) std::printf("%s\n", line.c_str());
     }
@@ -146,11 +146,9 @@ class SimulatorPlaybackTest : public ::testing::Test {
     GetTempPathA(MAX_PATH, temp);
     logPath = std::string(temp) + "sim_playback_" + std::to_string(GetCurrentProcessId()) + ".jsonl";
     DeleteFileA(logPath.c_str());
-    std::string error;
     if (!simulator.Start(WindowsPath(SIMULATOR_EXE),
-                         {"--seed", std::to_string(seed), "--draw", "1", "--pos", "0,0", "--log", logPath},
-                         error)) {
-      ADD_FAILURE() << error;
+                         {"--seed", std::to_string(seed), "--draw", "1", "--pos", "0,0", "--log", logPath})) {
+      ADD_FAILURE() << "the simulator did not start";
       return false;
     }
     for (int i = 0; i < 500 && screen.gameWindow == nullptr; ++i) {

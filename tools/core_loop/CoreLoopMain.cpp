@@ -31,14 +31,14 @@ int main(int argc, char** argv) {
   SimulatorProcess simulator;
   if (options.launch) {
     const std::string exe = options.simulator.empty()
-                                ? OwnFolder() + "..\\simulator\\game_simulator.exe"
+                                ? ExecutableFolder() + "..\\simulator\\game_simulator.exe"
                                 : options.simulator;
     DeleteFileA(options.simulatorLog.c_str());
     std::vector<std::string> simArgs{"--seed", std::to_string(options.seed), "--log",
                                      options.simulatorLog};
     simArgs.insert(simArgs.end(), options.simulatorArgs.begin(), options.simulatorArgs.end());
-    if (!simulator.Start(exe, simArgs, error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
+    if (!simulator.Start(exe, simArgs)) {
+      std::fprintf(stderr, "cannot start %s, or its window did not appear\n", exe.c_str());
       return 2;
     }
   }
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     complete = loop.Run(options.games, options.speed, 30000, timeoutMs);
     figures = loop.Figures();
   }
-  simulator.Stop(screen.gameWindow);
+  simulator.Stop();
 
   std::printf("games played: %d\n", figures.games);
   std::printf("games won: %d\n", figures.won);
