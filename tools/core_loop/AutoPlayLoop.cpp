@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "MouseInput.h"
+#include "PixelImage.h"
+#include "ScreenCapture.h"
 #include "ScreenObjects.h"
 #include "SharedState.h"
 #include "WindowGeometry.h"
@@ -14,6 +16,9 @@ constexpr UINT_PTR kAutoPlayTimer = 105;
 constexpr UINT_PTR kFrontTimer = 109;
 constexpr UINT_PTR kWorkerMoveTimer = 112;
 constexpr UINT_PTR kTimeoutTimer = 900;
+
+// The table shot of a game is taken once this many moves were played in it.
+constexpr int kShotAfterMoves = 40;
 
 const char* const kClassName = "CoreLoopWindow";
 
@@ -211,6 +216,10 @@ void AutoPlayLoop::Play(const ActionList& actions) {
   for (int code : actions) {
     if (code == kPlayMovePoints) {
       ++figures_.moves;
+      if (!tableShotTaken_ && figures_.moves - movesAtGameStart_ >= kShotAfterMoves) {
+        tableShotTaken_ = true;
+        SaveShot("table", figures_.games + 1);
+      }
     } else {
       ++figures_.elementClicks;
     }
@@ -226,6 +235,9 @@ void AutoPlayLoop::UpdateStatistics(const CString& state) {
     inGame_ = false;
     ++figures_.games;
     EngineRanThisGame = false;
+    SaveShot("game", figures_.games);
+    movesAtGameStart_ = figures_.moves;
+    tableShotTaken_ = false;
     std::printf("game %d over: won so far %d, moves so far %d\n", figures_.games, WonCount,
                 figures_.moves);
     std::fflush(stdout);
@@ -234,4 +246,15 @@ void AutoPlayLoop::UpdateStatistics(const CString& state) {
   }
   if (state[24] == 'X') return;
   if (screen_.IsGameForeground()) inGame_ = true;
+}
+
+// The capture of this tick is the picture the assistant read: save that, so
+// the shot shows exactly what it saw.
+void AutoPlayLoop::SaveShot(const char* kind, int game) const {
+  if (shotFolder_.empty() || !WindowCapture) return;
+  const std::string path = shotFolder_ + "\\" + kind + "-" + std::to_string(game) + ".bmp";
+  if (PixelImage::FromBitmap(WindowCapture).SaveBmp(path.c_str()))
+    std::printf("saved %s\n", path.c_str());
+  else
+    std::printf("could not save %s\n", path.c_str());
 }

@@ -36,6 +36,9 @@ class AutoPlayLoop {
   bool Run(int games, int playSpeed, DWORD locateWaitMs, DWORD timeoutMs);
   // Prints every step: the screen state, the board read, the actions.
   void SetTrace(bool on) { trace_ = on; }
+  // Saves the game window's capture as <folder>\table-N.bmp once game N has
+  // seen kShotAfterMoves moves, and as <folder>\game-N.bmp at its end.
+  void SetShotFolder(const std::string& folder) { shotFolder_ = folder; }
   const LoopFigures& Figures() const { return figures_; }
   HWND Window() const { return window_; }
 
@@ -47,6 +50,7 @@ class AutoPlayLoop {
   void Play(const ActionList& actions);
   void SwitchAutoPlayOff();
   void Finish();
+  void SaveShot(const char* kind, int game) const;
 
   GameScreen& screen_;
   Engine& engine_;
@@ -57,5 +61,8 @@ class AutoPlayLoop {
   bool finished_ = false;
   bool trace_ = false;
   int targetGames_ = 1;
+  int movesAtGameStart_ = 0;
+  bool tableShotTaken_ = false;
+  std::string shotFolder_;
   LoopFigures figures_;
 };

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   {
     AutoPlayLoop loop(screen, engine);
     loop.SetTrace(options.trace);
+    loop.SetShotFolder(options.shotFolder);
     complete = loop.Run(options.games, options.speed, 30000, timeoutMs);
     figures = loop.Figures();
   }

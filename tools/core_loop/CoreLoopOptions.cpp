@@ -11,6 +11,8 @@ const char* const CoreLoopUsage =
     "  --simulator EXE  the simulator to start (default ..\\simulator\\game_simulator.exe)\n"
     "  --sim-log FILE   the simulator's log, checked after the run\n"
     "  --attach         play a simulator that is already running\n"
+    "  --shots DIR      save the game window as DIR\\table-N.bmp during game N\n"
+    "                   and DIR\\game-N.bmp at its end\n"
     "  --trace          print every step: screen state, board read, actions\n";
 
 namespace {
@@ -56,6 +58,8 @@ bool ParseCoreLoopOptions(const std::vector<std::string>& args, CoreLoopOptions&
       ok = ToInt(value, 1, 10, out.speed);
     } else if (name == "--timeout") {
       ok = ToInt(value, 1, 100000000, out.timeoutSeconds);
+    } else if (name == "--shots") {
+      out.shotFolder = value;
     } else if (name == "--simulator") {
       out.simulator = value;
     } else if (name == "--sim-log") {
