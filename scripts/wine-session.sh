@@ -16,12 +16,20 @@ session_stop() {
 }
 
 session_start() {
+  if [[ ${RUN_ON_DISPLAY:-0} == 1 && -n ${DISPLAY:-} ]]; then
+    session_start_wine
+    return
+  fi
   local n=91
   while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
   export DISPLAY=:$n
   Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
+  session_start_wine
+}
+
+session_start_wine() {
   trap session_stop EXIT
   mkdir -p "$WINEPREFIX"
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
