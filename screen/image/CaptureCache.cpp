@@ -11,7 +11,7 @@ struct CaptureState {
   bool valid = false;
   unsigned serial = 0;
   HBITMAP handle = nullptr;
-  DecodedPicture pixels;
+  PixelImage pixels;
 };
 
 CaptureState& Capture() {
@@ -35,7 +35,7 @@ PixelView WindowCapturePixels() {
 void ForgetWindowCapturePixels() { Capture().valid = false; }
 
 PixelView CaptureArea(HWND window, int left, int top, int right, int bottom,
-                      DecodedPicture& scratch, bool drawFrame) {
+                      PixelImage& scratch, bool drawFrame) {
   if (window == ::GetDesktopWindow()) {
     HBITMAP raw = nullptr;
     CaptureScreenRect(window, left, top, right, bottom, &raw, drawFrame);
@@ -57,17 +57,17 @@ PixelView CaptureArea(HWND window, int left, int top, int right, int bottom,
   return scratch.View();
 }
 
-const DecodedPicture* ResourcePixels(int resourceId) {
-  static std::unordered_map<int, std::unique_ptr<DecodedPicture>> decoded;
+const PixelImage* ResourcePixels(int resourceId) {
+  static std::unordered_map<int, std::unique_ptr<PixelImage>> decoded;
   const int id = resourceId & 0xFFFF;
   auto found = decoded.find(id);
   if (found == decoded.end()) {
     gdi::Bitmap bitmap(LoadResourceBitmap(id));
-    std::unique_ptr<DecodedPicture> pixels;
+    std::unique_ptr<PixelImage> pixels;
     if (bitmap) {
-      pixels = std::make_unique<DecodedPicture>();
+      pixels = std::make_unique<PixelImage>();
       pixels->Decode(bitmap.Get());
-      if (pixels->Empty()) pixels.reset();
+      if (pixels->IsEmpty()) pixels.reset();
     }
     found = decoded.emplace(id, std::move(pixels)).first;
   }

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "DecodedPicture.h"
+#include "PictureReading.h"
 #include "ScreenCapture.h"
 
 // The pixels of WindowCapture, decoded once per capture (kept while both
@@ -22,8 +22,8 @@ void ForgetWindowCapturePixels();
 // pixels are put into scratch. Empty for an empty or inverted rectangle or
 // when nothing was captured. drawFrame applies to live copies only.
 PixelView CaptureArea(HWND window, int left, int top, int right, int bottom,
-                      DecodedPicture& scratch, bool drawFrame = false);
+                      PixelImage& scratch, bool drawFrame = false);
 
 // A resource template decoded once per run; NULL when the program has no
 // bitmap with that id (only the low 16 bits count).
-const DecodedPicture* ResourcePixels(int resourceId);
+const PixelImage* ResourcePixels(int resourceId);

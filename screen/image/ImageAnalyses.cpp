@@ -95,13 +95,13 @@ bool EdgeInView(const PixelView& picture, COLORREF colour, POINT* hit, int axis,
 
 int CountColourInBitmapRect(HBITMAP picture, COLORREF colour, int left, int top, int right,
                             int bottom, int tolerance) {
-  DecodedPicture scratch, area;
+  PixelImage scratch, area;
   area.CropFrom(DecodeForReading(picture, scratch), left, top, right, bottom);
   return CountColour(area.View(), colour, tolerance);
 }
 
 int CountPixelsLike(HBITMAP picture, int x, int y, int tolerance) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   const PixelView view = DecodeForReading(picture, scratch);
   if (view.indexed || x < 0 || y < 0 || x >= view.width || y >= view.height) return 0;
   const uint8_t* p = view.At(x, y);
@@ -115,7 +115,7 @@ bool FindColourEdgeInBitmap(HBITMAP picture, COLORREF colour, POINT* hit, int ax
 
 bool FindColourEdgeInWindow(HWND window, COLORREF colour, POINT* hit, int left, int top, int right,
                             int bottom, int axis, int end, bool drawArea) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   const PixelView area = CaptureArea(window, left, top, right, bottom, scratch);
   POINT found = hit ? *hit : POINT{-1, -1};
   const bool ok = EdgeInView(area, colour, &found, axis, end);
@@ -145,13 +145,13 @@ bool FindColourLeftEdgeInClient(HWND window, COLORREF colour, POINT* hit, bool d
 }
 
 bool ColourBoundingBox(HBITMAP picture, COLORREF colour, int tolerance, RECT* box, int maxGap) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   return BoundingBoxOf(DecodeForReading(picture, scratch), colour, tolerance, box, maxGap);
 }
 
 bool ColourBoundingBoxInWindow(HWND window, COLORREF colour, int left, int top, int right,
                                int bottom, int tolerance, RECT* box, int maxGap) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   RECT found{};
   if (!BoundingBoxOf(CaptureArea(window, left, top, right, bottom, scratch), colour, tolerance,
                      &found, maxGap))
@@ -162,14 +162,14 @@ bool ColourBoundingBoxInWindow(HWND window, COLORREF colour, int left, int top, 
 
 bool ColourClusters(HBITMAP picture, COLORREF colour, int tolerance, std::list<RECT>& boxes,
                     int joinDistance, int minCount) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   return ClustersOf(DecodeForReading(picture, scratch), colour, tolerance, boxes, joinDistance,
                     minCount);
 }
 
 bool ColourClustersInWindow(HWND window, COLORREF colour, int left, int top, int right, int bottom,
                             int tolerance, std::list<RECT>& boxes, int joinDistance, int minCount) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   std::list<RECT> found;
   if (!ClustersOf(CaptureArea(window, left, top, right, bottom, scratch), colour, tolerance, found,
                   joinDistance, minCount))

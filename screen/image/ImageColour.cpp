@@ -10,13 +10,13 @@
 #include "SharedState.h"
 
 int CountColourInBitmap(HBITMAP bitmap, COLORREF colour, int tolerance) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   return CountColour(DecodeForReading(bitmap, scratch), colour, tolerance);
 }
 
 int CountColourPixels(HWND window, COLORREF colour, int left, int top, int right, int bottom,
                       int tolerance) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   return CountColour(CaptureArea(window, left, top, right, bottom, scratch), colour, tolerance);
 }
 
@@ -44,12 +44,12 @@ void HandOut(HBITMAP source, HBITMAP made, HBITMAP* out) {
 
 bool BitmapCrc32(HBITMAP bitmap, uint32_t* fingerprint) {
   if (!fingerprint) return false;
-  DecodedPicture scratch;
+  PixelImage scratch;
   return FingerprintOf(DecodeForReading(bitmap, scratch), fingerprint);
 }
 
 uint32_t RegionCrc32(HWND window, int left, int top, int right, int bottom, bool drawArea) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   uint32_t fingerprint = 0xFFFFFFFFu;
   FingerprintOf(CaptureArea(window, left, top, right, bottom, scratch), &fingerprint);
   if (drawArea) {
@@ -77,7 +77,7 @@ bool FindColourEdge(HBITMAP bitmap, COLORREF colour, POINT* hit, int left, int t
   b = std::clamp<int64_t>(b, 0, height);
   if (l == width || t == height) return false;
   *hit = POINT{-1, -1};
-  DecodedPicture scratch;
+  PixelImage scratch;
   const PixelView pixels = DecodeForReading(bitmap, scratch);
   if (pixels.width != width || pixels.height != height) return false;
   ColourEdgeInBox(pixels, colour, MatchTolerance, hit, static_cast<int>(l), static_cast<int>(t),
@@ -86,7 +86,7 @@ bool FindColourEdge(HBITMAP bitmap, COLORREF colour, POINT* hit, int left, int t
 }
 
 bool MaskColour(HBITMAP source, COLORREF ink, COLORREF other, HBITMAP* out, int tolerance) {
-  DecodedPicture picture;
+  PixelImage picture;
   picture.Decode(source);
   const int inkB = GetBValue(ink), inkG = GetGValue(ink), inkR = GetRValue(ink);
   const int otherB = GetBValue(other), otherG = GetGValue(other), otherR = GetRValue(other);
@@ -122,13 +122,13 @@ void DrawFrameOnBitmap(HBITMAP bitmap, int left, int top, int right, int bottom)
 }
 
 bool SaveBitmapAsBmp(HBITMAP bitmap, const char* path) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   return WriteBmpFile(DecodeForReading(bitmap, scratch), path);
 }
 
 namespace {
 
-void Paint(DecodedPicture& picture, int x, int y, COLORREF colour) {
+void Paint(PixelImage& picture, int x, int y, COLORREF colour) {
   uint8_t* p = picture.Row(y) + 3 * x;
   p[0] = GetBValue(colour);
   p[1] = GetGValue(colour);
@@ -136,7 +136,7 @@ void Paint(DecodedPicture& picture, int x, int y, COLORREF colour) {
 }
 
 // Every pixel of the picture within Manhattan distance spread of (x, y).
-void SpreadColour(DecodedPicture& picture, int x, int y, int spread, COLORREF colour) {
+void SpreadColour(PixelImage& picture, int x, int y, int spread, COLORREF colour) {
   for (int dy = -spread; dy <= spread; ++dy) {
     const int yy = y + dy;
     if (yy < 0 || yy >= picture.Height()) continue;
@@ -150,7 +150,7 @@ void SpreadColour(DecodedPicture& picture, int x, int y, int spread, COLORREF co
 
 bool ReplaceColour(HBITMAP source, COLORREF from, COLORREF to, HBITMAP* out, int tolerance,
                    int spread) {
-  DecodedPicture picture;
+  PixelImage picture;
   picture.Decode(source);
   const bool spreads = spread > 0 && !IsPaletteBitmap(source);
   int count = 0;
@@ -179,7 +179,7 @@ bool SameColour(const uint8_t* p, COLORREF colour) {
 // the box's extents are within the maxima and the pixel has exactly the
 // colour; stepping off the picture rejects the blob. Taken pixels are marked
 // (each channel + 1) and get their colour back afterwards.
-RECT FillColourBlob(DecodedPicture& picture, int x, int y, COLORREF colour, int maxWidth,
+RECT FillColourBlob(PixelImage& picture, int x, int y, COLORREF colour, int maxWidth,
                     int maxHeight, bool diagonal) {
   RECT box{x, y, x, y};
   std::vector<POINT> taken;
@@ -214,7 +214,7 @@ RECT FillColourBlob(DecodedPicture& picture, int x, int y, COLORREF colour, int 
 bool FindColourBlobs(HBITMAP* bitmap, COLORREF colour, int minWidth, int minHeight, int maxWidth,
                      int maxHeight, std::list<RECT>& boxes, unsigned maxCount, bool diagonal) {
   if (!bitmap || IsPaletteBitmap(*bitmap)) return true;
-  DecodedPicture picture;
+  PixelImage picture;
   picture.Decode(*bitmap);
   bool previous = false;
   for (int y = 0; y < picture.Height(); ++y)

@@ -9,7 +9,7 @@
 namespace {
 
 PixelView ResourceView(int id) {
-  const DecodedPicture* pixels = ResourcePixels(id);
+  const PixelImage* pixels = ResourcePixels(id);
   return pixels ? pixels->View() : PixelView();
 }
 
@@ -21,7 +21,7 @@ bool Search(const PixelView& picture, const PixelView& templ, int percent, POINT
 // Search of a rectangle of the picture; the hit in the picture's coordinates.
 bool SearchRect(const PixelView& picture, const PixelView& templ, int percent, POINT* hit, int left,
                 int top, int right, int bottom) {
-  DecodedPicture area;
+  PixelImage area;
   area.CropFrom(picture, left, top, right, bottom);
   POINT found{0, 0};
   if (!Search(area.View(), templ, percent, &found)) return false;
@@ -31,7 +31,7 @@ bool SearchRect(const PixelView& picture, const PixelView& templ, int percent, P
 
 // The two-colour copy used by the masked searches: ink, and white (black when
 // the ink is white) for everything else. False when no pixel was ink.
-bool MaskView(const PixelView& source, COLORREF ink, int tolerance, DecodedPicture* masked) {
+bool MaskView(const PixelView& source, COLORREF ink, int tolerance, PixelImage* masked) {
   const COLORREF other = (ink & 0xFFFFFF) == RGB(255, 255, 255) ? RGB(0, 0, 0) : RGB(255, 255, 255);
   masked->CropFrom(source, 0, 0, source.width - 1, source.height - 1);
   int count = 0;
@@ -69,13 +69,13 @@ bool FindResourceInResource(int pictureId, int templateId, POINT* hit) {
 }
 
 bool FindBitmapInResource(int pictureId, HBITMAP templ, POINT* hit) {
-  DecodedPicture templScratch;
+  PixelImage templScratch;
   return Search(ResourceView(pictureId), DecodeForReading(templ, templScratch), 0, hit);
 }
 
 bool FindBitmapInResourceRectFuzzy(int pictureId, HBITMAP templ, POINT* hit, int left, int top,
                                    int right, int bottom, int percent) {
-  DecodedPicture templScratch;
+  PixelImage templScratch;
   return SearchRect(ResourceView(pictureId), DecodeForReading(templ, templScratch), percent, hit,
                     left, top, right, bottom);
 }
@@ -85,13 +85,13 @@ bool FindTemplateInBitmapFuzzyRaw(HBITMAP picture, HBITMAP templ, POINT* hit, in
 }
 
 bool FindTemplateInBitmapFuzzy(HBITMAP picture, int templateId, POINT* hit, int percent) {
-  DecodedPicture pictureScratch;
+  PixelImage pictureScratch;
   return Search(DecodeForReading(picture, pictureScratch), ResourceView(templateId), percent, hit);
 }
 
 bool FindTemplateInBitmapRect(HBITMAP picture, int templateId, POINT* hit, int left, int top,
                               int right, int bottom) {
-  DecodedPicture pictureScratch;
+  PixelImage pictureScratch;
   return SearchRect(DecodeForReading(picture, pictureScratch), ResourceView(templateId), 0, hit,
                     left, top, right, bottom);
 }
@@ -117,7 +117,7 @@ bool FindBitmapInClient(HWND window, HBITMAP templ, POINT* hit, bool drawHit, bo
 
 bool FindBitmapInResourceMasked(int pictureId, HBITMAP templ, POINT* hit, COLORREF ink,
                                 int tolerance) {
-  DecodedPicture templScratch, maskedPicture, maskedTempl;
+  PixelImage templScratch, maskedPicture, maskedTempl;
   const bool pictureInk = MaskView(ResourceView(pictureId), ink, tolerance, &maskedPicture);
   const bool templInk =
       MaskView(DecodeForReading(templ, templScratch), ink, tolerance, &maskedTempl);
@@ -127,7 +127,7 @@ bool FindBitmapInResourceMasked(int pictureId, HBITMAP templ, POINT* hit, COLORR
 
 bool FindResourceInBitmapMasked(HBITMAP picture, int templateId, POINT* hit, COLORREF ink,
                                 int tolerance) {
-  DecodedPicture pictureScratch, maskedPicture, maskedTempl;
+  PixelImage pictureScratch, maskedPicture, maskedTempl;
   const bool pictureInk =
       MaskView(DecodeForReading(picture, pictureScratch), ink, tolerance, &maskedPicture);
   const bool templInk = MaskView(ResourceView(templateId), ink, tolerance, &maskedTempl);
@@ -138,7 +138,7 @@ bool FindResourceInBitmapMasked(HBITMAP picture, int templateId, POINT* hit, COL
 bool FindCrcInBitmap(HBITMAP picture, const uint32_t* fingerprint, int width, int height,
                      POINT* hit) {
   if (!fingerprint || width <= 0 || height <= 0) return false;
-  DecodedPicture scratch;
+  PixelImage scratch;
   const PixelView view = DecodeForReading(picture, scratch);
   if (view.Empty() || width > view.width || height > view.height) return false;
   for (int t = 0; t + height <= view.height; ++t)
@@ -162,7 +162,7 @@ bool FindCrcInBitmapByValue(HBITMAP picture, uint32_t fingerprint, int width, in
 
 bool RegionMatchesCrc(HWND window, uint32_t fingerprint, POINT* hit, int left, int top, int right,
                       int bottom, bool drawHit, bool drawArea) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   const PixelView area = CaptureArea(window, left, top, right, bottom, scratch);
   uint32_t crc = 0xFFFFFFFFu;
   if (!area.indexed && !area.Empty()) crc = CrcOfPixels(area, crc);

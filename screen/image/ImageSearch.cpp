@@ -8,7 +8,7 @@
 namespace {
 
 bool SearchBitmaps(HBITMAP picture, HBITMAP templ, POINT* hit, int percent) {
-  DecodedPicture pictureScratch, templScratch;
+  PixelImage pictureScratch, templScratch;
   const PixelView pictureView = DecodeForReading(picture, pictureScratch);
   if (pictureView.Empty()) return false;
   const PixelView templView = DecodeForReading(templ, templScratch);
@@ -30,7 +30,7 @@ void DrawSearchFrames(HWND window, int left, int top, int right, int bottom, boo
 
 bool SearchWindow(HWND window, const PixelView& templ, POINT* hit, int left, int top, int right,
                   int bottom, bool drawHit, bool drawArea, int percent) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   const PixelView area = CaptureArea(window, left, top, right, bottom, scratch);
   POINT found{0, 0};
   const bool ok = SearchTemplate(area, templ, MatchTolerance,
@@ -46,7 +46,7 @@ bool SearchWindow(HWND window, const PixelView& templ, POINT* hit, int left, int
 }
 
 PixelView ResourceView(int templateId) {
-  const DecodedPicture* pixels = ResourcePixels(templateId);
+  const PixelImage* pixels = ResourcePixels(templateId);
   return pixels ? pixels->View() : PixelView();
 }
 
@@ -62,14 +62,14 @@ bool FindBitmapInBitmapFuzzy(HBITMAP picture, HBITMAP templ, POINT* hit, int per
 
 bool FindBitmapInWindow(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,
                         int bottom, bool drawHit, bool drawArea) {
-  DecodedPicture templScratch;
+  PixelImage templScratch;
   return SearchWindow(window, DecodeForReading(templ, templScratch), hit, left, top, right, bottom,
                       drawHit, drawArea, 0);
 }
 
 bool FindBitmapInWindowFuzzy(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,
                              int bottom, bool drawHit, bool drawArea, int percent) {
-  DecodedPicture templScratch;
+  PixelImage templScratch;
   return SearchWindow(window, DecodeForReading(templ, templScratch), hit, left, top, right, bottom,
                       drawHit, drawArea, percent);
 }
@@ -92,7 +92,7 @@ bool FindBitmapTemplate(HWND window, HBITMAP templ, POINT* hit, int left, int to
 }
 
 bool FindTemplateInBitmap(HBITMAP picture, int templateId, POINT* hit) {
-  DecodedPicture pictureScratch;
+  PixelImage pictureScratch;
   const PixelView pictureView = DecodeForReading(picture, pictureScratch);
   return SearchTemplate(pictureView, ResourceView(templateId), MatchTolerance, 0, hit);
 }

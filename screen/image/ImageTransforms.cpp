@@ -10,7 +10,7 @@
 namespace {
 
 // Replaces *bitmap by a new bitmap of the picture and deletes the old one.
-void ReplaceBitmap(HBITMAP* bitmap, const DecodedPicture& picture) {
+void ReplaceBitmap(HBITMAP* bitmap, const PixelImage& picture) {
   HBITMAP old = *bitmap;
   *bitmap = picture.MakeBitmap();
   if (old) {
@@ -19,7 +19,7 @@ void ReplaceBitmap(HBITMAP* bitmap, const DecodedPicture& picture) {
   }
 }
 
-void CopyPixel(const PixelView& from, int fx, int fy, DecodedPicture& to, int tx, int ty) {
+void CopyPixel(const PixelView& from, int fx, int fy, PixelImage& to, int tx, int ty) {
   const uint8_t* s = from.At(fx, fy);
   uint8_t* d = to.Row(ty) + 3 * tx;
   d[0] = s[0];
@@ -28,8 +28,8 @@ void CopyPixel(const PixelView& from, int fx, int fy, DecodedPicture& to, int tx
 }
 
 // The picture turned by quarter turns clockwise (1, 2 or 3).
-DecodedPicture Turned(const PixelView& source, int quarters) {
-  DecodedPicture turned;
+PixelImage Turned(const PixelView& source, int quarters) {
+  PixelImage turned;
   const bool sideways = quarters % 2 == 1;
   turned.Reset(sideways ? source.height : source.width, sideways ? source.width : source.height);
   for (int y = 0; y < source.height; ++y)
@@ -125,10 +125,10 @@ void WindowRectToClient(HWND window, RECT* rect) {
 
 bool FlipBitmap(HBITMAP* bitmap, int kind) {
   if (!bitmap) return true;
-  DecodedPicture source;
+  PixelImage source;
   source.Decode(*bitmap);
   const PixelView view = source.View();
-  DecodedPicture flipped;
+  PixelImage flipped;
   flipped.Reset(view.width, view.height);
   const bool upsideDown = kind == 1 || kind == 3, mirrored = kind == 2 || kind == 3;
   for (int y = 0; y < view.height; ++y)
@@ -141,7 +141,7 @@ bool FlipBitmap(HBITMAP* bitmap, int kind) {
 
 bool GreyBitmap(HBITMAP source, HBITMAP* out) {
   if (!out) return false;
-  DecodedPicture picture;
+  PixelImage picture;
   picture.Decode(source);
   for (int y = 0; y < picture.Height(); ++y) {
     uint8_t* p = picture.Row(y);
@@ -165,7 +165,7 @@ bool SaveResourceAsGreyBmp(int resourceId, const char* path) {
 bool RotateBitmapQuarter(HBITMAP* bitmap, int degrees) {
   if (degrees != 90 && degrees != 180 && degrees != 270) return false;
   if (!bitmap) return false;
-  DecodedPicture source;
+  PixelImage source;
   source.Decode(*bitmap);
   ReplaceBitmap(bitmap, Turned(source.View(), degrees / 90));
   return true;
@@ -173,7 +173,7 @@ bool RotateBitmapQuarter(HBITMAP* bitmap, int degrees) {
 
 bool RotateBitmap(HBITMAP* bitmap, float angle) {
   if (!bitmap) return true;
-  DecodedPicture source;
+  PixelImage source;
   source.Decode(*bitmap);
   const PixelView view = source.View();
   const double radians = static_cast<double>(angle) * 3.14159265358979323846 / 180.0;
@@ -181,7 +181,7 @@ bool RotateBitmap(HBITMAP* bitmap, float angle) {
   const int w = view.width, h = view.height;
   const int nw = static_cast<int>(std::ceil(std::fabs(w * c) + std::fabs(h * s) - 1e-9));
   const int nh = static_cast<int>(std::ceil(std::fabs(w * s) + std::fabs(h * c) - 1e-9));
-  DecodedPicture turned;
+  PixelImage turned;
   turned.Reset(nw, nh);
   const double cx = w / 2.0, cy = h / 2.0, ncx = nw / 2.0, ncy = nh / 2.0;
   for (int y = 0; y < nh; ++y)
@@ -200,7 +200,7 @@ bool RotateBitmap(HBITMAP* bitmap, float angle) {
 bool MixBitmaps(HBITMAP first, HBITMAP second, HBITMAP* out, int threshold, int xOffset,
                 int yOffset) {
   if (!out) return true;
-  DecodedPicture mixed, other;
+  PixelImage mixed, other;
   mixed.Decode(first);
   other.Decode(second);
   const PixelView overlay = other.View();

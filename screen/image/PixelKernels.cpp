@@ -229,9 +229,9 @@ void ColourEdgeInBox(const PixelView& picture, COLORREF colour, int tolerance, P
   }
 }
 
-void DrawOutline(DecodedPicture& picture, int left, int top, int right, int bottom,
+void DrawOutline(PixelImage& picture, int left, int top, int right, int bottom,
                  COLORREF colour) {
-  if (picture.Empty() || (left == right && top == bottom)) return;
+  if (picture.IsEmpty() || (left == right && top == bottom)) return;
   auto set = [&](int x, int y) {
     if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height()) return;
     uint8_t* p = picture.Row(y) + 3 * x;

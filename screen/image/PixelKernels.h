@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "DecodedPicture.h"
+#include "PictureReading.h"
 
 // Failing pixels a fuzzy search allows, in single precision:
 // (int)((float)percent / 100.0f * (float)(w * h)).
@@ -46,5 +46,5 @@ void ColourEdgeInBox(const PixelView& picture, COLORREF colour, int tolerance, P
 // Sets the outline of the inclusive rectangle to the colour, as a one-pixel
 // pen's closed polyline through the four corners draws it (a one-pixel
 // rectangle draws nothing); pixels off the picture are skipped.
-void DrawOutline(DecodedPicture& picture, int left, int top, int right, int bottom,
+void DrawOutline(PixelImage& picture, int left, int top, int right, int bottom,
                  COLORREF colour);

@@ -31,7 +31,7 @@ const char* LabelRows() {
 }
 
 HBITMAP BlackBitmap(int width, int height) {
-  DecodedPicture black;
+  PixelImage black;
   black.Reset(width, height);
   return black.MakeBitmap();
 }
@@ -153,11 +153,11 @@ void ScanGrid(HWND window, bool newGrids, bool drawFrame, int columns, int rows,
 bool FindFreeGridCell(HBITMAP cells, int slotWidth, int slotHeight, int slotsDown, int slotsAcross,
                       POINT* centre) {
   if (slotWidth <= 0 || slotHeight <= 0) return false;
-  DecodedPicture scratch;
+  PixelImage scratch;
   const PixelView grid = DecodeForReading(cells, scratch);
   for (int r = 0; r < slotsDown; ++r)
     for (int c = 0; c < slotsAcross; ++c) {
-      DecodedPicture slot;
+      PixelImage slot;
       slot.CropFrom(grid, c * slotWidth, r * slotHeight, (c + 1) * slotWidth - 1,
                     (r + 1) * slotHeight - 1);
       if (CountColour(slot.View(), RGB(0, 0, 0), 0) != slotWidth * slotHeight) continue;
@@ -180,7 +180,7 @@ char LookupGridCell(HBITMAP cell, int slotWidth, int slotHeight, int miniGridId)
 
 CString PixelSignature(HWND window, int left, int top, int right, int bottom, COLORREF colour,
                        int tolerance) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   const PixelView area = CaptureArea(window, left, top, right, bottom, scratch);
   std::string signature;
   signature.reserve(static_cast<size_t>(area.width) * area.height);

@@ -152,7 +152,7 @@ CString ReadGlyphs(const TwoColourArea& area, const ReadOptions& options) {
       }
       character = MatchInkRows(glyph, options.glyphSetId, options.dump);
       if (character == '.' && options.dump) {
-        DecodedPicture pixels;
+        PixelImage pixels;
         pixels.Reset(w, h);
         for (int y = 0; y < h; ++y)
           for (int i = 0; i < w; ++i) {

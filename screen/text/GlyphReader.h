@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CString.h"
-#include "DecodedPicture.h"
+#include "PictureReading.h"
 #include "GlyphBook.h"
 
 // An area after the two-colour reduction: each pixel is colourA or colourB.

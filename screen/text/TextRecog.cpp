@@ -32,7 +32,7 @@ std::string GlyphDumpFolder() {
 }
 
 std::string GlyphTemplateText(HBITMAP glyph, COLORREF background) {
-  DecodedPicture decoded;
+  PixelImage decoded;
   return TemplateTextOf(InkOf(DecodeForReading(glyph, decoded), background));
 }
 
@@ -46,7 +46,7 @@ void TextRecog::Setup(HWND window, int anchorX, int anchorY, int glyphSetId) {
 CString TextRecog::ReadText(int left, int top, int right, int bottom, COLORREF colourA,
                             COLORREF colourB, bool dump, int tolerance, int gap, bool trim,
                             bool swap, bool border) {
-  DecodedPicture scratch;
+  PixelImage scratch;
   const PixelView area = CaptureArea(window_, left, top, right, bottom, scratch);
   const TwoColourArea twoColours = ReduceToTwoColours(area, colourA, colourB, tolerance, border);
   ReadOptions options;
@@ -62,7 +62,7 @@ CString TextRecog::ReadText(int left, int top, int right, int bottom, COLORREF c
 CString TextRecog::ReadTextEx(int left, int top, int right, int bottom, HBITMAP bitmap,
                               COLORREF ink, COLORREF other, bool dump, int tolerance, int gap,
                               bool trim) {
-  DecodedPicture decoded, area;
+  PixelImage decoded, area;
   area.CropFrom(DecodeForReading(bitmap, decoded), 0, 0, right - left, bottom - top);
   ReadOptions options;
   options.glyphSetId = glyphSetId_;
@@ -75,7 +75,7 @@ CString TextRecog::ReadTextEx(int left, int top, int right, int bottom, HBITMAP 
 }
 
 char TextRecog::MatchGlyph(HBITMAP glyph, COLORREF background, bool exact) {
-  DecodedPicture decoded;
+  PixelImage decoded;
   const PixelView view = DecodeForReading(glyph, decoded);
   if (view.Empty()) return '.';
   return MatchInkRows(InkOf(view, background), glyphSetId_, exact);
@@ -86,7 +86,7 @@ namespace {
 // A bitmap the column scans read: its pixels as they are, with ink exactly
 // the given colour.
 TwoColourArea InkClasses(HBITMAP bitmap, RECT rectangle, COLORREF ink) {
-  DecodedPicture decoded, area;
+  PixelImage decoded, area;
   area.CropFrom(DecodeForReading(bitmap, decoded), 0, 0, rectangle.right - rectangle.left,
                 rectangle.bottom - rectangle.top);
   return TwoColoursOf(area.View(), ink, ink ^ 0xFFFFFF, 0);
@@ -114,14 +114,14 @@ int TextRecog::ParseNumber(const CString& text) {
 }
 
 void TextRecog::DumpUnknownGlyph(HBITMAP glyph, COLORREF background, const char* baseName) {
-  DecodedPicture decoded;
+  PixelImage decoded;
   const PixelView view = DecodeForReading(glyph, decoded);
   DumpGlyph(view, InkOf(view, background), baseName ? baseName : "");
 }
 
 CString TextRecog::ReadChar(int left, int top, int right, int bottom, COLORREF /*ink*/,
                             COLORREF background, bool dump, int /*tolerance*/, bool border) {
-  DecodedPicture scratch, copy;
+  PixelImage scratch, copy;
   const PixelView area = CaptureArea(window_, left, top, right, bottom, scratch);
   if (area.Empty()) return CString('.');
   copy.CropFrom(area, 0, 0, area.width - 1, area.height - 1);
@@ -142,7 +142,7 @@ CString TextRecog::ReadImageByCrc(int left, int top, int right, int bottom, bool
   HBITMAP raw = nullptr;
   CaptureRect(window_, left, top, right, bottom, &raw, drawFrame);
   gdi::Bitmap capture(raw);
-  DecodedPicture decoded;
+  PixelImage decoded;
   const PixelView view = DecodeForReading(capture.Get(), decoded);
   uint32_t crc = 0xFFFFFFFFu;
   if (!view.indexed && !view.Empty()) crc = CrcOfPixels(view, crc);
@@ -154,7 +154,7 @@ CString TextRecog::ReadImageByCrc(int left, int top, int right, int bottom, bool
 void TextRecog::DumpUnknownImage(HBITMAP bitmap, const char* baseName) {
   static std::set<uint32_t> dumped;
   static int counter = 0;
-  DecodedPicture decoded;
+  PixelImage decoded;
   const PixelView view = DecodeForReading(bitmap, decoded);
   uint32_t crc = 0xFFFFFFFFu;
   if (!view.indexed && !view.Empty()) crc = CrcOfPixels(view, crc);

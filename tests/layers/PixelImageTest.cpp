@@ -74,3 +74,106 @@ TEST(PixelImage, SavesABottomUpBmpThatGdiReadsBack) {
   ::DeleteFileA(path);
   EXPECT_FALSE(PixelImage().SaveBmp(path));
 }
+
+TEST(PixelImage, ViewSharesThePixelsAndReadsZeroSlackPastTheLastRow) {
+  PixelImage image(5, 2);
+  image.SetPixel(4, 1, RGB(7, 8, 9));
+  const PixelView view = image.View();
+  ASSERT_FALSE(view.Empty());
+  EXPECT_EQ(view.bits, image.Bits());
+  EXPECT_EQ(view.width, 5);
+  EXPECT_EQ(view.height, 2);
+  EXPECT_EQ(view.stride, image.Stride());
+  EXPECT_FALSE(view.indexed);
+  EXPECT_EQ(view.At(4, 1)[2], 7);  // red last
+  // The inner loops read up to 16 bytes past the last pixel of the last row.
+  const uint8_t* last = view.At(4, 1) + 3;
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(last[i], 0) << i;
+  EXPECT_TRUE(PixelImage().View().Empty());
+}
+
+TEST(PixelImage, ResetToNothingForgetsTheIndexedMark) {
+  PixelImage image;
+  image.Reset(3, 3, true);
+  EXPECT_TRUE(image.IsIndexed());
+  EXPECT_TRUE(image.View().indexed);
+  image.Reset(0, 3, true);
+  EXPECT_TRUE(image.IsEmpty());
+  EXPECT_FALSE(image.IsIndexed());
+}
+
+TEST(PixelImage, DecodeMarksPaletteBitmapsIndexed) {
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[2];
+  } info{};
+  info.header.biSize = sizeof(BITMAPINFOHEADER);
+  info.header.biWidth = 4;
+  info.header.biHeight = -2;
+  info.header.biPlanes = 1;
+  info.header.biBitCount = 1;
+  info.header.biCompression = BI_RGB;
+  info.colours[1] = RGBQUAD{30, 20, 10, 0};
+  void* bits = nullptr;
+  gdi::Bitmap palette(::CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info),
+                                         DIB_RGB_COLORS, &bits, nullptr, 0));
+  ASSERT_TRUE(palette);
+  ASSERT_NE(bits, nullptr);
+  static_cast<uint8_t*>(bits)[0] = 0x80;  // top-left pixel uses colour 1
+  ::GdiFlush();
+  PixelImage image;
+  image.Decode(palette.Get());
+  ASSERT_EQ(image.Width(), 4);
+  EXPECT_TRUE(image.IsIndexed());
+  EXPECT_EQ(image.GetPixel(0, 0), RGB(10, 20, 30));
+  EXPECT_EQ(image.GetPixel(1, 0), RGB(0, 0, 0));
+
+  PixelImage colour(2, 2);
+  gdi::Bitmap full(colour.MakeBitmap());
+  image.Decode(full.Get());
+  EXPECT_FALSE(image.IsIndexed());
+  image.Decode(nullptr);
+  EXPECT_TRUE(image.IsEmpty());
+}
+
+TEST(PixelImage, CropFromAViewKeepsItsMarkAndRefusesHugeOrInvertedRectangles) {
+  PixelImage source;
+  source.Reset(4, 3, true);
+  source.SetPixel(3, 2, RGB(1, 2, 3));
+  PixelView inner = source.View();
+  inner.bits = inner.At(1, 1);  // a view into the picture, with its stride
+  inner.width = 3;
+  inner.height = 2;
+  PixelImage crop;
+  crop.CropFrom(inner, 1, 0, 3, 1);
+  ASSERT_EQ(crop.Width(), 3);
+  ASSERT_EQ(crop.Height(), 2);
+  EXPECT_TRUE(crop.IsIndexed());
+  EXPECT_EQ(crop.GetPixel(1, 1), RGB(1, 2, 3));
+  EXPECT_EQ(crop.GetPixel(2, 1), RGB(0, 0, 0));  // off the view
+  crop.CropFrom(inner, 0, 0, 1 << 15, 0);
+  EXPECT_TRUE(crop.IsEmpty());
+  crop.CropFrom(inner, 0x7FFFFFFF, 0, -0x7FFFFFFF, 0);
+  EXPECT_TRUE(crop.IsEmpty());
+  crop.CropFrom(PixelView(), 0, 0, 1, 1);
+  EXPECT_EQ(crop.Width(), 2);
+  EXPECT_EQ(crop.GetPixel(1, 1), RGB(0, 0, 0));
+}
+
+TEST(PixelImage, BitmapOfAViewIntoALargerPictureHasOnlyItsPixels) {
+  PixelImage source(6, 4);
+  source.SetPixel(2, 1, RGB(40, 50, 60));
+  source.SetPixel(4, 1, RGB(99, 99, 99));  // right of the view
+  PixelView inner = source.View();
+  inner.bits = inner.At(2, 1);
+  inner.width = 2;
+  inner.height = 2;
+  gdi::Bitmap bitmap(MakeBitmapFromView(inner));
+  ASSERT_TRUE(bitmap);
+  const PixelImage back = PixelImage::FromBitmap(bitmap.Get());
+  ASSERT_EQ(back.Width(), 2);
+  ASSERT_EQ(back.Height(), 2);
+  EXPECT_EQ(back.GetPixel(0, 0), RGB(40, 50, 60));
+  EXPECT_EQ(back.GetPixel(1, 0), RGB(0, 0, 0));
+  EXPECT_EQ(MakeBitmapFromView(PixelView()), nullptr);
+}
