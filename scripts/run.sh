@@ -13,7 +13,7 @@ source "$root/scripts/wine-session.sh"
 session_start
 out=$root/out
 mkdir -p "$out"
-rm -f "$out"/*.bmp
+rm -f "$out"/*.bmp "$out"/*.png
 cd "$build/tools/core_loop"
 "$wine_bin" ./core_loop.exe --games "${GAMES:-2}" --seed "${SEED:-1}" --shots "$(winepath_of "$out")" \
   --sim-log "$(winepath_of "$out/simulator.jsonl")"
