@@ -258,22 +258,26 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
   return !aborted && log.AllInserted();
 }
 
-bool MouseButtonDown(int button, int delayBefore, int delayAfter) {
-  const int physical = PhysicalButton(button);
+namespace {
+
+// One button event between two waits; false when it was not inserted.
+bool SendButtonEvent(int button, bool down, int delayBefore, int delayAfter) {
+  const auto events = PressEvents(PhysicalButton(button));
   EventLog log;
   Sleep(delayBefore);
-  log.Button(PressEvents(physical).down);
+  log.Button(down ? events.down : events.up);
   Sleep(delayAfter);
   return log.AllInserted();
 }
 
+}  // namespace
+
+bool MouseButtonDown(int button, int delayBefore, int delayAfter) {
+  return SendButtonEvent(button, true, delayBefore, delayAfter);
+}
+
 bool MouseButtonUp(int button, int delayBefore, int delayAfter) {
-  const int physical = PhysicalButton(button);
-  EventLog log;
-  Sleep(delayBefore);
-  log.Button(PressEvents(physical).up);
-  Sleep(delayAfter);
-  return log.AllInserted();
+  return SendButtonEvent(button, false, delayBefore, delayAfter);
 }
 
 bool DragMouseVia(HWND window, int startX, int startY, int viaX, int viaY, int endX, int endY,

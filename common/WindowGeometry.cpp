@@ -65,17 +65,21 @@ RECT RectToOrigin(RECT rect) {
   return OffsetRectY(rect, -rect.top);
 }
 
+RECT WindowRelativeRectToScreen(HWND window, int left, int top, int right, int bottom) {
+  POINT corner1{left, top};
+  POINT corner2{right, bottom};
+  WindowPointToClient(window, corner1);
+  ::ClientToScreen(window, &corner1);
+  WindowPointToClient(window, corner2);
+  ::ClientToScreen(window, &corner2);
+  return RECT{corner1.x, corner1.y, corner2.x, corner2.y};
+}
+
 bool WindowOverlapsRect(HWND windowA, HWND windowB, int left, int top, int right, int bottom) {
   RECT rectA{};
   RECT rectOfB{};
   if (!::GetWindowRect(windowA, &rectA) || !::GetWindowRect(windowB, &rectOfB)) return false;
-  POINT corner1{left, top};
-  POINT corner2{right, bottom};
-  WindowPointToClient(windowB, corner1);
-  ::ClientToScreen(windowB, &corner1);
-  WindowPointToClient(windowB, corner2);
-  ::ClientToScreen(windowB, &corner2);
-  const RECT rectB{corner1.x, corner1.y, corner2.x, corner2.y};
+  const RECT rectB = WindowRelativeRectToScreen(windowB, left, top, right, bottom);
   RECT overlap{};
   ::IntersectRect(&overlap, &rectA, &rectB);
   return overlap.left != 0 || overlap.top != 0 || overlap.right != 0 || overlap.bottom != 0;

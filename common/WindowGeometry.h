@@ -40,6 +40,10 @@ RECT OffsetRectX(RECT rect, int d);  // d added to left and right
 RECT OffsetRectY(RECT rect, int d);  // d added to top and bottom
 RECT RectToOrigin(RECT rect);        // (0, 0, right - left, bottom - top)
 
+// A rectangle given relative to the window, on the screen: each corner goes
+// through the window's client coordinates, so mirrored layouts convert too.
+RECT WindowRelativeRectToScreen(HWND window, int left, int top, int right, int bottom);
+
 // True when window A's rectangle intersects (left, top, right, bottom) given
 // window-relative to window B. Rectangles that only share an edge do not.
 bool WindowOverlapsRect(HWND windowA, HWND windowB, int left, int top, int right, int bottom);

@@ -42,13 +42,7 @@ bool IsWindowAtPoint(HWND window, int x, int y) {
 bool MoveWindowOffRect(HWND window, HWND reference, int left, int top, int right, int bottom,
                        int side) {
   if (side < 0 || side > 3) return false;
-  POINT corner1{left, top};
-  POINT corner2{right, bottom};
-  WindowPointToClient(reference, corner1);
-  ::ClientToScreen(reference, &corner1);
-  WindowPointToClient(reference, corner2);
-  ::ClientToScreen(reference, &corner2);
-  const RECT area{corner1.x, corner1.y, corner2.x, corner2.y};
+  const RECT area = WindowRelativeRectToScreen(reference, left, top, right, bottom);
   const RECT own = WindowRectOf(window);
   RECT overlap{};
   ::IntersectRect(&overlap, &own, &area);
