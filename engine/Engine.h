@@ -4,14 +4,17 @@
 // queries are plain code and can be run directly (tests, the Klondike harness).
 //
 // The class holds no data: everything it reads and writes is process-wide
-// (SharedState.h).
+// (EngineHandover.h, TableFacts.h, EngineOptions.h).
 #pragma once
 
 #include <vector>
 
 #include "CString.h"
 #include "Card.h"
-#include "SharedState.h"
+#include "EngineHandover.h"
+#include "EngineOptions.h"
+#include "ScreenPoint.h"
+#include "TableFacts.h"
 
 // Codes 0-25 click the screen element of that index; 26 plays the move points.
 using ActionList = std::vector<int>;

@@ -7,7 +7,9 @@
 #include "ImageColour.h"
 #include "ImageSearch.h"
 #include "ScreenObjects.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
+#include "ScreenFlags.h"
+#include "TableFacts.h"
 #include "WindowGeometry.h"
 
 namespace {

@@ -8,7 +8,9 @@
 #include "ImageSearch.h"
 #include "ScreenCapture.h"
 #include "ScreenObjects.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
+#include "ScreenFlags.h"
+#include "TableFacts.h"
 #include "WindowGeometry.h"
 
 namespace {

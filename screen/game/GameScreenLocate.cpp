@@ -14,7 +14,10 @@
 #include "ScreenCapture.h"
 #include "ScreenClock.h"
 #include "ScreenObjects.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
+#include "PlayControl.h"
+#include "ScreenFlags.h"
+#include "TableFacts.h"
 #include "WindowGeometry.h"
 
 namespace {

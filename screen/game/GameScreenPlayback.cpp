@@ -13,7 +13,9 @@
 #include "ImageExtras.h"
 #include "MouseInput.h"
 #include "ScreenCapture.h"
-#include "SharedState.h"
+#include "EngineHandover.h"
+#include "PlayControl.h"
+#include "TableFacts.h"
 #include "TextRecog.h"
 #include "WindowGeometry.h"
 

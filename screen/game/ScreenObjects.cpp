@@ -1,7 +1,6 @@
 #include "ScreenObjects.h"
 
 #include "GameScreenStatics.h"
-#include "SharedState.h"
 
 CTransBmp ElementSnapshots[27];
 CBitmap DisplayCapture;

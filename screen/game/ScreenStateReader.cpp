@@ -11,7 +11,8 @@
 #include "ScreenCapture.h"
 #include "ScreenClock.h"
 #include "ScreenObjects.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
+#include "TableFacts.h"
 #include "WindowGeometry.h"
 
 namespace {

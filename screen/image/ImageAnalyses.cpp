@@ -8,7 +8,7 @@
 #include "ImageColour.h"
 #include "ImageExtras.h"
 #include "PixelKernels.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "CaptureCache.h"
 #include "GdiOwners.h"
 #include "PixelKernels.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 
 int CountColourInBitmap(HBITMAP bitmap, COLORREF colour, int tolerance) {
   PixelImage scratch;

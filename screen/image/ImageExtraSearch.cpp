@@ -4,7 +4,7 @@
 #include "ImageExtras.h"
 #include "ImageSearch.h"
 #include "PixelKernels.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 
 namespace {
 

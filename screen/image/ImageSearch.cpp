@@ -3,7 +3,7 @@
 #include "CaptureCache.h"
 #include "GdiOwners.h"
 #include "PixelKernels.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 
 namespace {
 

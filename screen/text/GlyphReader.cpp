@@ -7,7 +7,7 @@
 
 #include "DebugLog.h"
 #include "PixelKernels.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 #include "TextRecog.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "Crc32.h"
 #include "ImageColour.h"
 #include "ScreenCapture.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 #include "TestPictures.h"
 
 using namespace testpics;

@@ -13,7 +13,7 @@
 #include "ImageSearch.h"
 #include "ReferenceImage.h"
 #include "ScreenCapture.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 #include "TestPictures.h"
 #include "TextRecog.h"
 

@@ -10,7 +10,7 @@
 #include "ImageColour.h"
 #include "ScreenCapture.h"
 #include "ImageExtras.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 #include "TestPictures.h"
 #include "TextRecog.h"
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "GlyphTable.h"
-#include "SharedState.h"
 #include "TestPictures.h"
 #include "TextRecog.h"
 

@@ -8,7 +8,7 @@
 #include "ImageExtras.h"
 #include "ImageSearch.h"
 #include "PixelKernels.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 #include "TestPictures.h"
 
 using namespace testpics;

@@ -15,7 +15,9 @@
 #include "PixelImage.h"
 #include "RecordedInput.h"
 #include "ScreenCapture.h"
-#include "SharedState.h"
+#include "EngineHandover.h"
+#include "PlayControl.h"
+#include "TableFacts.h"
 #include "TestWindow.h"
 #include "TextRecog.h"
 

@@ -15,7 +15,10 @@
 #include "GameScreen.h"
 #include "KlondikeModel.h"
 #include "MouseInput.h"
-#include "SharedState.h"
+#include "EngineHandover.h"
+#include "PlayControl.h"
+#include "ScreenFlags.h"
+#include "TableFacts.h"
 #include "SimulatorLogSummary.h"
 #include "SimulatorProcess.h"
 

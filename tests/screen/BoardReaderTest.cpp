@@ -8,7 +8,8 @@
 
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
+#include "TableFacts.h"
 
 using namespace screentest;
 

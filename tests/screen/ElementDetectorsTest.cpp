@@ -4,7 +4,9 @@
 
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
+#include "ScreenFlags.h"
+#include "TableFacts.h"
 
 using namespace screentest;
 

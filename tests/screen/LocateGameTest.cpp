@@ -12,7 +12,10 @@
 #include "ScreenCapture.h"
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
+#include "PlayControl.h"
+#include "ScreenFlags.h"
+#include "TableFacts.h"
 
 using namespace screentest;
 

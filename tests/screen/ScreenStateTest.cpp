@@ -8,7 +8,9 @@
 #include "ScreenCapture.h"
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
+#include "ScreenFlags.h"
+#include "TableFacts.h"
 
 using namespace screentest;
 

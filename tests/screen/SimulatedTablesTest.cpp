@@ -14,7 +14,7 @@
 #include "ScreenCapture.h"
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
-#include "SharedState.h"
+#include "TableFacts.h"
 
 namespace {
 

@@ -14,7 +14,9 @@
 #include "GameScreenStatics.h"
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
-#include "SharedState.h"
+#include "PlayControl.h"
+#include "ScreenFlags.h"
+#include "TableFacts.h"
 
 using namespace screentest;
 

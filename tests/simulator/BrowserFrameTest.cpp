@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ImageSearch.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 #include "SimLogReader.h"
 #include "SimulatorSession.h"
 #include "TemplateCatalog.h"

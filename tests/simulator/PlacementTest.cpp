@@ -14,7 +14,7 @@
 #include "ImageSearch.h"
 #include "PixelImage.h"
 #include "ScreenCapture.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 #include "SimulatorSession.h"
 #include "TemplateCatalog.h"
 

@@ -12,7 +12,6 @@
 #include "CardWindows.h"
 #include "GlyphTable.h"
 #include "PixelFont.h"
-#include "SharedState.h"
 #include "SimGeometry.h"
 #include "SimLogReader.h"
 #include "SimulatorSession.h"

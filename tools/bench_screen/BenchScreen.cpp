@@ -17,7 +17,7 @@
 #include "SceneRenderer.h"
 #include "ScreenCapture.h"
 #include "ScreenObjects.h"
-#include "SharedState.h"
+#include "TableFacts.h"
 #include "SimGeometry.h"
 #include "WindowGeometry.h"
 

@@ -6,7 +6,10 @@
 #include "PixelImage.h"
 #include "ScreenCapture.h"
 #include "ScreenObjects.h"
-#include "SharedState.h"
+#include "EngineHandover.h"
+#include "PlayControl.h"
+#include "ScreenFlags.h"
+#include "TableFacts.h"
 #include "WindowGeometry.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "CoreLoopOptions.h"
 #include "Engine.h"
 #include "GameScreen.h"
-#include "SharedState.h"
 #include "SimulatorLogSummary.h"
 #include "SimulatorProcess.h"
 

@@ -20,7 +20,7 @@
 #include "CardWindows.h"
 #include "GlyphTable.h"
 #include "ScreenCapture.h"
-#include "SharedState.h"
+#include "MatchTolerance.h"
 #include "SimGeometry.h"
 #include "SimLogReader.h"
 #include "SimulatorProcess.h"

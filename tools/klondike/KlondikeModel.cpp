@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <random>
 
+#include "EngineHandover.h"
+#include "EngineOptions.h"
+#include "TableFacts.h"
+
 namespace {
 
 constexpr int kColumns = 7;

@@ -15,7 +15,7 @@
 
 #include "CString.h"
 #include "Card.h"
-#include "SharedState.h"
+#include "ScreenPoint.h"
 
 struct KlondikeOptions {
   int drawCount = 1;        // 1 or 3 cards per draw

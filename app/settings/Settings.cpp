@@ -1,0 +1,10 @@
+#include "Settings.h"
+
+const char* const kDefaultSoundFile = "Quillon.wav";
+
+bool AlwaysHint = true;
+bool MinimizeToTray = false;
+bool AlwaysOnTop = true;
+int PlayTime = 6;
+bool PlaySoundOnStart2 = false;
+CString SoundFile = kDefaultSoundFile;

@@ -1,0 +1,4 @@
+#include "EngineOptions.h"
+
+bool DoNotUsePowers = false;
+bool OptionsChanged = false;

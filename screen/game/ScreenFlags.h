@@ -1,0 +1,9 @@
+// Values the game screen keeps from one call to the next and others read:
+// what the locating call saw of the browser, the won-games counter of the
+// won-element detector, and the tolerance of the card-back searches.
+#pragma once
+
+extern bool HomeIconSeen;      // the home icon was at the game window's right edge on the last locating call
+extern bool ZoomResetPending;  // a zoom reset of a newly chosen window is still due (the status text shows it)
+extern int WonCount;           // games won, counted by the won-element detector; shown by the statistics
+extern int StripTolerance;     // per-channel tolerance of the searches for the reference strip: 30

@@ -1,0 +1,3 @@
+#include "MatchTolerance.h"
+
+int MatchTolerance = 0;
