@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "DC.h"
 #include "DateTime.h"
+#include "Diagnostics.h"
 #include "Dialog.h"
 #include "FileDialog.h"
 #include "GdiObjects.h"

@@ -2,9 +2,11 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "Diagnostics.h"
 #include "WinApp.h"
 
 namespace {
@@ -45,7 +47,17 @@ void InitialiseCommonControls() {
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
   if (control.m_hWnd) return;
-  control.SubclassWindow(dx->m_pDlgWnd->GetDlgItem(id));
+  HWND item = dx->m_pDlgWnd->GetDlgItem(id);
+  char message[96];
+  if (!item) {
+    std::snprintf(message, sizeof(message), "DDX_Control: the dialog has no control with id %d", id);
+    ReportClassLibFailure(message);
+    return;
+  }
+  if (!control.SubclassWindow(item)) {
+    std::snprintf(message, sizeof(message), "DDX_Control: the control with id %d cannot be bound", id);
+    ReportClassLibFailure(message);
+  }
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value) {
@@ -180,8 +192,7 @@ LRESULT CDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (CWnd::OnCommand(wParam, lParam)) return TRUE;
   const UINT id = LOWORD(wParam);
-  const UINT code = HIWORD(wParam);
-  if (code == BN_CLICKED || code == 1) {
+  if (IsCommandMessage(wParam, lParam)) {
     if (id == IDOK) {
       OnOK();
       return TRUE;

@@ -8,6 +8,10 @@ namespace {
 // The wrapper of a window is kept in a window property, so a window can
 // always find its wrapper and nothing global has to be searched.
 const char kWrapperProperty[] = "ClassLib.CWnd";
+// The procedure our routing hands messages to after its wrapper let go of a
+// window that someone else had subclassed after it: our routing procedure
+// stays inside their chain, so it must keep passing messages on.
+const char kForwardProperty[] = "ClassLib.Forward";
 
 // Mouse coordinates are signed 16-bit values (negative left of or above the window).
 POINT PointFrom(LPARAM lParam) {
@@ -33,20 +37,33 @@ void CWnd::AttachAndRoute(HWND window) {
   ::SetPropA(window, kWrapperProperty, this);
   m_originalProc = reinterpret_cast<WNDPROC>(
       ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::RoutingWndProc)));
+  // Our routing left in front by an earlier wrapper (the later subclasser has
+  // gone again): the real original is the one it was forwarding to.
+  if (m_originalProc == &CWnd::RoutingWndProc)
+    m_originalProc = reinterpret_cast<WNDPROC>(::GetPropA(window, kForwardProperty));
+  ::RemovePropA(window, kForwardProperty);
 }
 
 void CWnd::Detach() {
   if (!m_hWnd) return;
-  // Put the original procedure back only while ours is the one installed;
-  // someone who subclassed after us keeps their chain.
-  if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == &CWnd::RoutingWndProc)
+  if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == &CWnd::RoutingWndProc) {
     ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_originalProc));
+  } else {
+    // Someone subclassed after us and calls our routing as their previous
+    // procedure: it stays in their chain and passes messages on unchanged.
+    ::SetPropA(m_hWnd, kForwardProperty, reinterpret_cast<HANDLE>(m_originalProc));
+  }
   ::RemovePropA(m_hWnd, kWrapperProperty);
   m_hWnd = nullptr;
 }
 
 BOOL CWnd::SubclassWindow(HWND window) {
   if (!window || m_hWnd || FromHandlePermanent(window)) return FALSE;
+  // Our routing still sits inside someone else's chain: a new wrapper in front
+  // of that chain would be called again from inside it, for ever.
+  if (::GetPropA(window, kForwardProperty) &&
+      reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(window, GWLP_WNDPROC)) != &CWnd::RoutingWndProc)
+    return FALSE;
   m_hWnd = window;
   PreSubclassWindow();
   AttachAndRoute(window);
@@ -109,7 +126,12 @@ void CWnd::MapMessage(UINT msg, std::function<LRESULT(WPARAM, LPARAM)> handler) 
 
 LRESULT CALLBACK CWnd::RoutingWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   CWnd* wnd = FromHandlePermanent(window);
-  if (!wnd) return ::DefWindowProcA(window, msg, wParam, lParam);
+  if (!wnd) {
+    auto forward = reinterpret_cast<WNDPROC>(::GetPropA(window, kForwardProperty));
+    if (msg == WM_NCDESTROY) ::RemovePropA(window, kForwardProperty);
+    if (forward) return ::CallWindowProcA(forward, window, msg, wParam, lParam);
+    return ::DefWindowProcA(window, msg, wParam, lParam);
+  }
 
   const Message message{msg, wParam, lParam};
   const Message* outer = wnd->m_current;
@@ -133,16 +155,27 @@ LRESULT CWnd::Default() {
   return ::CallWindowProcA(m_originalProc, m_hWnd, m_current->msg, m_current->wParam, m_current->lParam);
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+bool IsCommandMessage(WPARAM wParam, LPARAM lParam) {
+  const UINT code = HIWORD(wParam);
+  if (code == BN_CLICKED) return true;  // a button's click or a menu item
+  // Code 1 from a control is one of its notifications (CBN_SELCHANGE,
+  // STN_DBLCLK, ...); only without a control is it an accelerator.
+  return code == kAcceleratorCode && lParam == 0;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   const UINT code = HIWORD(wParam);
-  auto notification = m_notifications.find({id, code});
-  if (notification != m_notifications.end()) {
-    notification->second();
-    return TRUE;
+  // Notifications come from a control; without one, code 0 or 1 is a menu
+  // item or an accelerator, whatever notification shares its number.
+  if (lParam != 0) {
+    auto notification = m_notifications.find({id, code});
+    if (notification != m_notifications.end()) {
+      notification->second();
+      return TRUE;
+    }
   }
-  // Code 0 is both BN_CLICKED and a menu command, 1 an accelerator.
-  if (code == BN_CLICKED || code == 1) {
+  if (IsCommandMessage(wParam, lParam)) {
     auto command = m_commands.find(id);
     if (command != m_commands.end()) {
       command->second();

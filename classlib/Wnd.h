@@ -29,6 +29,12 @@
 
 class CDC;
 
+// The notification code of a command sent by an accelerator key.
+constexpr UINT kAcceleratorCode = 1;
+// Whether a WM_COMMAND is a command (menu item, accelerator, button click)
+// rather than another notification of a control.
+bool IsCommandMessage(WPARAM wParam, LPARAM lParam);
+
 class CWnd {
  public:
   CWnd() = default;
@@ -47,6 +53,8 @@ class CWnd {
   // procedure is put in front of the window's own.
   BOOL SubclassWindow(HWND window);
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
+  // Lets go of the window. When someone subclassed it after us, their chain
+  // stays intact: our procedure passes their messages on to the original.
   HWND UnsubclassWindow();
   virtual void PreSubclassWindow() {}
   // Called by a modal loop for the target window and its wrapped parents

@@ -1,11 +1,18 @@
 #include "WindowGeometry.h"
 
-void PumpMessages() {
+bool PumpMessages() {
   MSG message;
   while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // The quit belongs to the thread's outer message loop: leave it for
+      // that loop, so the program can end in the middle of a wait.
+      ::PostQuitMessage(static_cast<int>(message.wParam));
+      return false;
+    }
     ::TranslateMessage(&message);
     ::DispatchMessageA(&message);
   }
+  return true;
 }
 
 unsigned WaitWithMessages(unsigned ms) {
@@ -13,7 +20,7 @@ unsigned WaitWithMessages(unsigned ms) {
   // Unsigned difference: the wrap of the tick count does no harm.
   DWORD elapsed = ::GetTickCount() - start;
   while (elapsed < ms) {
-    PumpMessages();
+    if (!PumpMessages()) break;
     ::Sleep(1);
     elapsed = ::GetTickCount() - start;
   }

@@ -27,8 +27,26 @@ TEST(MessageWait, ZeroWaitPumpsNothingAndPumpEmptiesTheQueue) {
   ASSERT_TRUE(::PostThreadMessageA(::GetCurrentThreadId(), WM_APP + 7, 0, 0));
   WaitWithMessages(0);
   EXPECT_TRUE(::PeekMessageA(&message, nullptr, WM_APP + 7, WM_APP + 7, PM_NOREMOVE));
-  // A quit message is dispatched like any other, not left behind.
-  ::PostQuitMessage(0);
-  PumpMessages();
-  EXPECT_FALSE(::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE));
+}
+
+// The program must be able to quit in the middle of a move: a quit message
+// that arrives during a wait ends the wait and is still there for the
+// thread's outer loop, with its exit code.
+TEST(MessageWait, QuitEndsTheWaitAndStaysForTheOuterLoop) {
+  MSG message;
+  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  }
+  ::PostQuitMessage(42);
+  EXPECT_FALSE(PumpMessages());
+  ASSERT_TRUE(::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(message.wParam, 42u);
+
+  ::PostQuitMessage(7);
+  const unsigned waited = WaitWithMessages(5000);
+  EXPECT_LT(waited, 5000u);
+  ASSERT_TRUE(::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(message.wParam, 7u);
+  EXPECT_TRUE(PumpMessages());
 }

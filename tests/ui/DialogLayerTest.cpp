@@ -6,7 +6,9 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ClassLib.h"
 #include "ScreenHelpers.h"
@@ -21,6 +23,7 @@ class LayerDialog : public CDialog {
  public:
   explicit LayerDialog(std::function<void(LayerDialog&)> script, UINT templateId = IDD_LAYER_TEST)
       : CDialog(templateId), script_(std::move(script)) {
+    MapCommand(IDC_COMBO, [this] { ++comboCommands; });
     MapMessage(kRunScript, [this](WPARAM, LPARAM) {
       script_(*this);
       if (IsWindowVisible()) EndDialog(IDOK);  // unless the script ended it
@@ -57,6 +60,7 @@ class LayerDialog : public CDialog {
     DDX_Text(dx, IDC_EDIT, text);
     DDX_Slider(dx, IDC_SLIDER, position);
     DDX_CBIndex(dx, IDC_COMBO, selection);
+    if (bindMissingControl) DDX_Control(dx, kMissingControlId, missingControl);
   }
 
   void OnHScroll(UINT code, UINT pos, HWND scrollBar) override {
@@ -81,6 +85,10 @@ class LayerDialog : public CDialog {
   int selection = -1;
   int goClicks = 0;
   int selectionChanges = 0;
+  int comboCommands = 0;
+  bool bindMissingControl = false;
+  CStatic missingControl;
+  static constexpr int kMissingControlId = 9299;
   int timerTicks = 0;
   bool nestedOnce = false;
   bool okSeen = false;
@@ -94,6 +102,46 @@ class LayerDialog : public CDialog {
 };
 
 class ExitApp : public CWinApp {};
+
+// Records the class library's failure reports while it lives.
+class FailureRecorder {
+ public:
+  FailureRecorder() { previous_ = SetClassLibFailureHandler(&Record); }
+  ~FailureRecorder() {
+    SetClassLibFailureHandler(previous_);
+    reports().clear();
+  }
+  static std::vector<std::string>& reports() {
+    static std::vector<std::string> seen;
+    return seen;
+  }
+
+ private:
+  static void Record(const char* message) { reports().emplace_back(message); }
+  ClassLibFailureHandler previous_;
+};
+
+// A subclasser that is not ours: counts the messages and hands them on.
+WNDPROC g_foreignPrevious = nullptr;
+int g_foreignMessages = 0;
+LRESULT CALLBACK ForeignProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  ++g_foreignMessages;
+  return ::CallWindowProcA(g_foreignPrevious, window, msg, wParam, lParam);
+}
+
+// A wrapper that counts what reaches it.
+class CountingWnd : public CWnd {
+ public:
+  CountingWnd() {
+    MapMessage(BM_GETCHECK, [this](WPARAM, LPARAM) {
+      ++checksSeen;
+      return Default();
+    });
+  }
+  int checksSeen = 0;
+};
+
+LRESULT IsChecked(HWND box) { return ::SendMessageA(box, BM_GETCHECK, 0, 0); }
 
 }  // namespace
 
@@ -209,4 +257,99 @@ TEST(DateTimeSpan, FormatsHoursMinutesAndSecondsOfTheDayPart) {
   for (const Case& c : cases) EXPECT_EQ(std::string(c.span.Format("%H:%M:%S").c_str()), c.expected);
   EXPECT_EQ(std::string(COleDateTimeSpan(2, 3, 4, 5).Format("%D days %%").c_str()), "2 days %");
   EXPECT_EQ(COleDateTime(2026, 13, 1, 0, 0, 0).m_status, COleDateTime::invalid);
+}
+
+// Code 1 is an accelerator only without a control: from a control it is one of
+// the control's notifications (CBN_SELCHANGE, STN_DBLCLK, BN_PAINT) and must
+// neither run the command of the control's id nor end the dialog.
+TEST(DialogLayer, CodeOneFromAControlIsANotificationNotAnAccelerator) {
+  struct Case {
+    const char* name;
+    UINT id;
+    bool fromControl;
+    int commandsExpected;  // of IDC_COMBO
+    int selectionChangesExpected;
+    bool dialogEnds;
+  };
+  const Case cases[] = {
+      {"combo box selection change", IDC_COMBO, true, 0, 1, false},
+      {"accelerator of the combo's id", IDC_COMBO, false, 1, 0, false},
+      {"selection change of a control with the Cancel id", IDCANCEL, true, 0, 0, false},
+      {"accelerator for Cancel", IDCANCEL, false, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    bool endedEarly = false;
+    LayerDialog dialog([&](LayerDialog& d) {
+      const LPARAM control = c.fromControl ? reinterpret_cast<LPARAM>(d.combo.m_hWnd) : 0;
+      d.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, kAcceleratorCode), control);
+      endedEarly = !d.IsWindowVisible();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.comboCommands, c.commandsExpected) << c.name;
+    EXPECT_EQ(dialog.selectionChanges, c.selectionChangesExpected) << c.name;
+    EXPECT_EQ(endedEarly, c.dialogEnds) << c.name;
+  }
+}
+
+TEST(DialogLayer, DataExchangeWithAMissingControlIdIsReported) {
+  FailureRecorder recorder;
+  LayerDialog dialog([](LayerDialog&) {});
+  dialog.bindMissingControl = true;
+  dialog.DoModal();
+  ASSERT_EQ(FailureRecorder::reports().size(), 1u);
+  EXPECT_NE(FailureRecorder::reports()[0].find("9299"), std::string::npos) << FailureRecorder::reports()[0];
+  EXPECT_EQ(dialog.missingControl.m_hWnd, nullptr);
+  EXPECT_NE(dialog.okSeen, true);
+
+  FailureRecorder::reports().clear();
+  LayerDialog complete([](LayerDialog&) {});
+  complete.DoModal();
+  EXPECT_TRUE(FailureRecorder::reports().empty()) << "every bound id exists";
+}
+
+// A wrapper that lets go of a window someone subclassed after it leaves their
+// chain whole: their procedure still runs and the control's own procedure
+// still answers; after they leave too, a new wrapper can bind the window and
+// put the control's procedure back when it lets go.
+TEST(DialogLayer, UnsubclassingUnderALaterSubclasserKeepsTheChain) {
+  HWND box = ::CreateWindowExA(0, "BUTTON", "box", WS_POPUP | BS_AUTOCHECKBOX, 0, 0, 80, 20, nullptr, nullptr,
+                               ::GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(box, nullptr);
+  const auto controlProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(box, GWLP_WNDPROC));
+  ::SendMessageA(box, BM_SETCHECK, BST_CHECKED, 0);
+
+  auto first = std::make_unique<CountingWnd>();
+  ASSERT_TRUE(first->SubclassWindow(box));
+  g_foreignMessages = 0;
+  g_foreignPrevious = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ForeignProc)));
+  EXPECT_EQ(IsChecked(box), BST_CHECKED);
+  EXPECT_EQ(first->checksSeen, 1);
+
+  EXPECT_EQ(first->UnsubclassWindow(), box);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(box, GWLP_WNDPROC)), &ForeignProc)
+      << "the later subclasser stays in front";
+  const int foreignBefore = g_foreignMessages;
+  EXPECT_EQ(IsChecked(box), BST_CHECKED) << "the control's own procedure still answers";
+  EXPECT_GT(g_foreignMessages, foreignBefore);
+  EXPECT_EQ(first->checksSeen, 1) << "the wrapper that let go sees nothing";
+  first.reset();
+  EXPECT_EQ(IsChecked(box), BST_CHECKED) << "nor does its destruction break the chain";
+
+  CountingWnd refused;
+  // Accepted, it would call itself again from inside the chain, for ever.
+  ASSERT_FALSE(refused.SubclassWindow(box)) << "in front of a chain that still holds our routing";
+
+  // The later subclasser leaves, putting back what it found.
+  ::SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_foreignPrevious));
+  EXPECT_EQ(IsChecked(box), BST_CHECKED);
+
+  CountingWnd second;
+  ASSERT_TRUE(second.SubclassWindow(box));
+  EXPECT_EQ(IsChecked(box), BST_CHECKED);
+  EXPECT_EQ(second.checksSeen, 1);
+  second.UnsubclassWindow();
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(box, GWLP_WNDPROC)), controlProc);
+  EXPECT_EQ(IsChecked(box), BST_CHECKED);
+  ::DestroyWindow(box);
 }
