@@ -2,9 +2,6 @@
 // starts the rule cascade on a worker when the table changed.
 #include "Engine.h"
 
-#include <chrono>
-#include <thread>
-
 #include "Random.h"
 
 namespace {
@@ -49,12 +46,9 @@ bool Take(bool& flag) {
 Engine::Engine() { ResetMovePoints(); }
 
 Engine::~Engine() {
-  // The worker reads the engine's boards and writes the move points; let a
-  // running one finish before the owner's objects go away.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWorkerShutdownWaitMs);
-  while (EngineWorkerRunning.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  // The worker runs this object's cascade and writes the move points: let a
+  // running one finish before the engine goes away.
+  m_worker.Join();
 }
 
 void Engine::ResetMovePoints() {

@@ -3,8 +3,9 @@
 // card move. Step starts FindMove on a worker thread; FindMove and the board
 // queries are plain code and can be run directly (tests, the Klondike harness).
 //
-// The class holds no data: everything it reads and writes is process-wide
-// (EngineHandover.h, TableFacts.h, EngineOptions.h).
+// The class holds no data of the game: everything it reads and writes is
+// process-wide (EngineHandover.h, TableFacts.h, EngineOptions.h). It owns only
+// its worker's thread, so the worker never outlives it.
 #pragma once
 
 #include <vector>
@@ -15,6 +16,7 @@
 #include "EngineOptions.h"
 #include "ScreenPoint.h"
 #include "TableFacts.h"
+#include "WorkerThread.h"
 
 // Codes 0-25 click the screen element of that index; 26 plays the move points.
 using ActionList = std::vector<int>;
@@ -23,8 +25,8 @@ constexpr int kPlayMovePoints = 26;
 class Engine {
  public:
   Engine();
-  // Waits, bounded, for a running worker, so the worker never outlives the
-  // engine's owner.
+  // Waits for a running worker to end: it calls this object and writes the
+  // move points, so it must never outlive the engine. The cascade always ends.
   virtual ~Engine();
 
   // One tick on the UI thread; state is the 27-character screen state.
@@ -37,9 +39,6 @@ class Engine {
   // The worker's whole job: FindMove, then y and x of MovePoints, then clears
   // EngineWorkerRunning (release order).
   void RunWorker();
-
-  // How long the destructor waits for a running worker, in milliseconds.
-  static constexpr int kWorkerShutdownWaitMs = 5000;
 
   // --- Board queries over EngineBoard -------------------------------------
   card GetColumnBase(int column) const;
@@ -78,8 +77,11 @@ class Engine {
   static bool IsLow(const card& c);
 
  protected:
-  // Starts RunWorker on a detached thread; false when the thread cannot be
-  // created. Step has already set EngineWorkerRunning. A subclass may run the
-  // worker in place instead (the harness and tests do).
+  // Starts RunWorker on the engine's worker thread; false when the thread
+  // cannot be created. Step has already set EngineWorkerRunning. A subclass
+  // may run the worker in place instead (the harness and tests do).
   virtual bool StartWorker();
+
+ private:
+  WorkerThread m_worker;
 };
