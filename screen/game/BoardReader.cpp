@@ -101,7 +101,7 @@ void GameScreen::ReadBoard() {
     } else if (ReferenceStrip) {
       MatchTolerance = StripTolerance;
       POINT back = {};
-      if (FindBitmapTemplate(gameWindow, ReferenceStrip, &back, cx - 83, Y - 214, cx, Y - 179,
+      if (FindBitmapTemplate(gameWindow, ReferenceStrip.Get(), &back, cx - 83, Y - 214, cx, Y - 179,
                              false, false))
         column.assign(CardsPerColumn, card());
     }

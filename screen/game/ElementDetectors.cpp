@@ -220,7 +220,7 @@ char GameScreen::DetectElement19(bool goldMark) {
   if (!ReferenceStrip) return '.';
   MatchTolerance = StripTolerance;
   const bool found =
-      FindBitmapTemplate(gameWindow, ReferenceStrip, &hit, r.left, r.top, r.right, r.bottom, false,
+      FindBitmapTemplate(gameWindow, ReferenceStrip.Get(), &hit, r.left, r.top, r.right, r.bottom, false,
                          false);
   MatchTolerance = 0;
   if (!found) return '.';
@@ -249,7 +249,7 @@ char GameScreen::DetectElement22() {
   const RECT& r = ElementRect[22];
   MatchTolerance = StripTolerance;
   const bool found =
-      FindBitmapTemplate(gameWindow, ReferenceStrip, &hit, r.left, r.top, r.right, r.bottom, false,
+      FindBitmapTemplate(gameWindow, ReferenceStrip.Get(), &hit, r.left, r.top, r.right, r.bottom, false,
                          false);
   MatchTolerance = 0;
   if (!found) return '.';

@@ -128,10 +128,7 @@ GameScreen::~GameScreen() {
     WindowCapture = nullptr;
     ++WindowCaptureSerial;
   }
-  if (ReferenceStrip) {
-    ::DeleteObject(ReferenceStrip);
-    ReferenceStrip = nullptr;
-  }
+  ReferenceStrip.Reset();
 }
 
 bool GameScreen::ChooseGameWindow() {

@@ -5,7 +5,7 @@
 CTransBmp ElementSnapshots[27];
 CBitmap DisplayCapture;
 RECT DisplayCaptureRect = {};
-HBITMAP ReferenceStrip = nullptr;
+gdi::Bitmap ReferenceStrip;
 HWND MainDialogWindow = nullptr;
 CString BlankScreenState;
 bool WonCountArmed = true;
@@ -26,8 +26,7 @@ void ResetGameScreenStatics() {
   GameScreenStateStatics() = ScreenStateStatics();
   WonCountArmed = true;
   Element20CountArmed = true;
-  if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
-  ReferenceStrip = nullptr;
+  ReferenceStrip.Reset();
   for (CTransBmp& snapshot : ElementSnapshots) snapshot.DeleteObject();
   DisplayCapture.DeleteObject();
   DisplayCaptureRect = {};

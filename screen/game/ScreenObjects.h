@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "CString.h"
+#include "GdiOwners.h"
 #include "CTransBmp.h"
 
 // Per element position, the picture of its rectangle taken when the element
@@ -15,8 +16,9 @@ extern CTransBmp ElementSnapshots[27];
 extern CBitmap DisplayCapture;
 extern RECT DisplayCaptureRect;
 // A 59 x 3 slice of the stock's card back, taken once per visit to the card
-// table; NULL while none is held, and then every search for it finds nothing.
-extern HBITMAP ReferenceStrip;
+// table; empty while none is held, and then every search for it finds nothing.
+// Replacing or resetting it deletes the bitmap it held.
+extern gdi::Bitmap ReferenceStrip;
 // The main dialog's own window: never chosen as the game window, and it must
 // not cover the stock when the reference strip is taken.
 extern HWND MainDialogWindow;

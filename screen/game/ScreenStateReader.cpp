@@ -105,9 +105,9 @@ CString GameScreen::ReadScreenState() {
         !WindowOverlapsRect(MainDialogWindow, gameWindow, X + 54, Y - 470, X + 152, Y - 348) &&
         static_cast<DWORD>(ScreenTick() - s.TableEnteredTick) > TableSettleMs &&
         CountColourPixels(gameWindow, CardBackBlue, X + 54, Y - 424, X + 202, Y - 394, 5) >= 5) {
-      if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
-      ReferenceStrip = nullptr;
-      CaptureRect(gameWindow, X + 74, Y - 369, X + 132, Y - 367, &ReferenceStrip, false);
+      HBITMAP strip = nullptr;
+      CaptureRect(gameWindow, X + 74, Y - 369, X + 132, Y - 367, &strip, false);
+      ReferenceStrip.Reset(strip);
       s.ReferenceStripTaken = true;
     }
     if (state[20] != 'X') Put(state, 25, DetectElement25());
@@ -150,8 +150,7 @@ CString GameScreen::ReadScreenState() {
       BoardSnapshot.Clear();
     }
   } else {
-    if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
-    ReferenceStrip = nullptr;
+    ReferenceStrip.Reset();
     s.TableEntryPending = true;
     s.ReferenceStripTaken = false;
     BoardSnapshot.Clear();

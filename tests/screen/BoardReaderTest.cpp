@@ -206,7 +206,7 @@ TEST_F(BoardReaderTest, ColumnOfCardBacksNeedsTheReferenceStrip) {
 
   EXPECT_TRUE(Read().column[4].empty()) << "no strip held";
 
-  ReferenceStrip = back.Image().MakeBitmap();
+  ReferenceStrip.Reset(back.Image().MakeBitmap());
   const mainType& board = Read();
   ASSERT_EQ(board.column[4].size(), 13u);
   for (const card& c : board.column[4]) {

@@ -144,7 +144,7 @@ TEST_F(ElementsTest, StockPointComesFromTheHitOfEachForm) {
   EXPECT_EQ(p.y, 228);
 
   EXPECT_EQ(game.screen.DetectElement22(), '.') << "no strip held yet";
-  ReferenceStrip = strip.Image().MakeBitmap();
+  ReferenceStrip.Reset(strip.Image().MakeBitmap());
   EXPECT_EQ(game.screen.DetectElement22(), 'X');
   p = StockPoint;
   EXPECT_EQ(p.x, X + 80 + 29);

@@ -142,7 +142,7 @@ TEST_F(ScreenStateTest, FaceDownColumnsMarkPosition19OnTheLastSuchColumn) {
   ReadUntilFound();
   FakeTick += 5000;  // past the blank period: the strip is taken now
   const CString state = screen.ReadScreenState();
-  ASSERT_NE(ReferenceStrip, nullptr);
+  ASSERT_NE(ReferenceStrip.Get(), nullptr);
   EXPECT_EQ(BoardSnapshot.column[2].size(), 13u);
   EXPECT_EQ(BoardSnapshot.column[5].size(), 13u);
   EXPECT_EQ(state[19], 'X');
@@ -167,14 +167,14 @@ TEST_F(ScreenStateTest, MainDialogOverTheStockKeepsTheStripFromBeingTaken) {
   ReadUntilFound();
   FakeTick += 5000;
   CString state = screen.ReadScreenState();
-  EXPECT_EQ(ReferenceStrip, nullptr);
+  EXPECT_EQ(ReferenceStrip.Get(), nullptr);
   EXPECT_EQ(state[22], '.');
   EXPECT_TRUE(BoardSnapshot.column[3].empty());
 
   ::MoveWindow(dialog, 700, 0, 120, 100, TRUE);
   Pump();
   state = screen.ReadScreenState();
-  EXPECT_NE(ReferenceStrip, nullptr);
+  EXPECT_NE(ReferenceStrip.Get(), nullptr);
   EXPECT_EQ(BoardSnapshot.column[3].size(), 13u);
   ::DestroyWindow(dialog);
 }
@@ -186,7 +186,8 @@ TEST_F(ScreenStateTest, OtherScreenEndsTheTableVisit) {
   ReadUntilFound();
   FakeTick += 5000;
   screen.ReadScreenState();
-  ASSERT_NE(ReferenceStrip, nullptr);
+  ASSERT_NE(ReferenceStrip.Get(), nullptr);
+  const HBITMAP heldStrip = ReferenceStrip.Get();
 
   // The mode-2 dialog with its button.
   canvas.Fill(0, 0, Width - 1, Height - 1, Ground);
@@ -198,7 +199,8 @@ TEST_F(ScreenStateTest, OtherScreenEndsTheTableVisit) {
   for (int call = 0; call < 8 && ScreenMode != 2; ++call) state = screen.ReadScreenState();
   EXPECT_EQ(ScreenMode, 2);
   EXPECT_EQ(state[2], 'X');
-  EXPECT_EQ(ReferenceStrip, nullptr);
+  EXPECT_EQ(ReferenceStrip.Get(), nullptr);
+  EXPECT_EQ(::GetObjectType(heldStrip), 0u) << "the strip of the visit is deleted with it";
   EXPECT_NE(ElementSnapshots[2].GetSafeHandle(), nullptr) << "first sight is kept";
 }
 

@@ -131,9 +131,10 @@ TEST_F(SimulatedTables, BoardEqualsTheDrawnTableOnThreeHundredSeeds) {
   sim::Scene stock;
   stock.table.stockCount = 20;
   MakeCapture(RenderWindow(stock));
-  CaptureRect(game.window, AnchorX + 74, AnchorY - 369, AnchorX + 132, AnchorY - 367, &ReferenceStrip,
-              false);
-  ASSERT_NE(ReferenceStrip, nullptr);
+  HBITMAP strip = nullptr;
+  CaptureRect(game.window, AnchorX + 74, AnchorY - 369, AnchorX + 132, AnchorY - 367, &strip, false);
+  ReferenceStrip.Reset(strip);
+  ASSERT_NE(ReferenceStrip.Get(), nullptr);
   for (unsigned seed = 1; seed <= tables; ++seed) {
     const sim::Scene scene = SeededTable(seed);
     MakeCapture(RenderWindow(scene));

@@ -176,10 +176,10 @@ bool BenchWindowSize(int width, int height, int repeats) {
       Time(repeats, nothing, [&]() { CaptureWindowArea(screen.gameWindow, WindowCapture); });
 
   // A strip held, as during a table visit, so face-down columns are seen.
-  if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
-  ReferenceStrip = nullptr;
+  HBITMAP strip = nullptr;
   CaptureRect(screen.gameWindow, screen.anchorX + 74, screen.anchorY - 369, screen.anchorX + 132,
-              screen.anchorY - 367, &ReferenceStrip, false);
+              screen.anchorY - 367, &strip, false);
+  ReferenceStrip.Reset(strip);
   const auto board = Time(repeats, nothing, [&]() { screen.ReadBoard(); });
   int cards = 0, read = 0;
   auto count = [&](const std::vector<card>& pile) {
