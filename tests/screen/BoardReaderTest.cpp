@@ -197,6 +197,49 @@ TEST_F(BoardReaderTest, FoundationNeedsTwentyFiveWhitePixelsInItsSlot) {
   EXPECT_TRUE(board.foundation[3].empty());
 }
 
+// A slot holds a card when its 11 x 11 test square shows at least 25 white
+// pixels: exactly 25 is enough, 24 is not, for the waste's rightmost slot and
+// for a foundation alike.
+TEST_F(BoardReaderTest, SlotThresholdIsTwentyFiveWhitePixels) {
+  constexpr int kSlotThreshold = 25;
+  struct Slot {
+    const char* name;
+    int cardLeft, cardTop;  // where the card is drawn
+    RECT test;              // the slot's test square (inclusive)
+    bool waste;
+    int expectedX, expectedY;  // the point of the card when it is read
+  };
+  const Slot slots[] = {
+      {"waste, rightmost slot", WasteLeft[2], WasteTop, {X + 291, Y - 465, X + 301, Y - 455}, true,
+       WasteLeft[2] + 13, WasteTop + 12},
+      {"foundation 0", FoundationLeft(0), FoundationTop, {X + 386, Y - 464, X + 396, Y - 454}, false,
+       X + 329, Y - 454},
+  };
+  for (const Slot& slot : slots) {
+    for (const int whitePixels : {kSlotThreshold, kSlotThreshold - 1}) {
+      SCOPED_TRACE(std::string(slot.name) + ", white pixels " + std::to_string(whitePixels));
+      canvas.Fill(0, 0, Width - 1, Height - 1, Ground);
+      canvas.DrawCard(slot.cardLeft, slot.cardTop, '7', 'S', BlackInk);
+      const RECT& t = slot.test;
+      canvas.Fill(t.left, t.top, t.right, t.bottom, RGB(70, 90, 160));
+      const int side = t.right - t.left + 1;
+      for (int n = 0; n < whitePixels; ++n)
+        canvas.Fill(t.left + n % side, t.top + n / side, t.left + n % side, t.top + n / side, White);
+
+      const mainType& board = Read();
+      const std::vector<card>& pile = slot.waste ? board.waste : board.foundation[0];
+      const bool readHere = !pile.empty() && pile[0].x == slot.expectedX && pile[0].y == slot.expectedY;
+      if (whitePixels >= kSlotThreshold) {
+        ASSERT_TRUE(readHere);
+        EXPECT_EQ(pile[0].rankLetter, '7');
+        EXPECT_EQ(pile[0].suitLetter, 'S');
+      } else {
+        EXPECT_FALSE(readHere);
+      }
+    }
+  }
+}
+
 TEST_F(BoardReaderTest, ColumnOfCardBacksNeedsTheReferenceStrip) {
   // A strip of card back in column 4's face-down area.
   Canvas back(59, 3);
