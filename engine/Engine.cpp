@@ -84,7 +84,7 @@ ActionList Engine::Step(CString state) {
   changed = Take(OptionsChanged) || changed;
 
   // No-progress bookkeeping.
-  const bool wasteMark = Present(EngineScreenState, 23);
+  const bool wasteMark = Present(EngineScreenState, element::kWasteMark);
   if (FoundationsDiffer(LastWorkerBoard, EngineBoard) || wasteMark) {
     StuckFlag.store(false);
     if (!NoProgressMove.load()) Element20Count.store(0);
@@ -96,7 +96,7 @@ ActionList Engine::Step(CString state) {
   }
   const bool noProgress = Element20Count.load() >= 2 || StuckFlag.load();
 
-  for (int j = 0; j <= 14; ++j) {
+  for (int j = 0; j <= element::kLastButton; ++j) {
     if (!Present(state, j)) continue;
     Element20Count.store(0);
     StuckFlag.store(false);
@@ -107,11 +107,11 @@ ActionList Engine::Step(CString state) {
   }
 
   if (!DoNotUsePowers && noProgress) {
-    if (Present(state, 16)) return ActionList{16};
-    if (Present(state, 17)) return ActionList{17};
+    if (Present(state, element::kFirstPowerUp)) return ActionList{element::kFirstPowerUp};
+    if (Present(state, element::kSecondPowerUp)) return ActionList{element::kSecondPowerUp};
   }
 
-  if (!MarkerPoints.empty() && ScreenMode == 10) {
+  if (!MarkerPoints.empty() && ScreenMode == screen_mode::kChoiceScreen) {
     const ScreenPoint marker = MarkerPoints[GetRandom(static_cast<int>(MarkerPoints.size()))];
     // A drag target left from an earlier move would turn the marker click
     // into a drag.
@@ -122,7 +122,8 @@ ActionList Engine::Step(CString state) {
     return ActionList{kPlayMovePoints};
   }
 
-  if (Present(state, 15) && (Element20Count.load() >= 2 || StuckFlag.load())) return ActionList{15};
+  if (Present(state, element::kNoProgressButton) && (Element20Count.load() >= 2 || StuckFlag.load()))
+    return ActionList{element::kNoProgressButton};
 
   if (workerIdle && changed) {
     LastWorkerStockPoint = EngineStockPoint;

@@ -14,11 +14,13 @@
 #include "Card.h"
 #include "EngineHandover.h"
 #include "EngineOptions.h"
+#include "ScreenElements.h"
 #include "ScreenPoint.h"
 #include "TableFacts.h"
 #include "WorkerThread.h"
 
-// Codes 0-25 click the screen element of that index; 26 plays the move points.
+// Codes 0-25 click the screen element of that index (ScreenElements.h);
+// kPlayMovePoints plays the move points.
 using ActionList = std::vector<int>;
 constexpr int kPlayMovePoints = 26;
 

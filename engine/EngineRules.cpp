@@ -92,22 +92,23 @@ class Cascade {
     SetDragTarget(target);
   }
 
-  // 1.
+  // A card to open or the waste mark: click the stock point.
   void StockOrWasteMark() {
-    if (Present(state_, 19) || Present(state_, 23)) result_ = StockPoint.load();
+    if (Present(state_, element::kCardToOpen) || Present(state_, element::kWasteMark)) result_ = StockPoint.load();
   }
 
-  // 2. Runs whether or not rule 1 produced a move.
+  // No low base and no waste card: draw from the stock. Runs even when the
+  // stock or waste mark already chose the stock point.
   void StockWhenSettled() {
     int lowBases = 0;
     for (int c = 0; c < kColumns; ++c) {
       const card base = e_.GetColumnBase(c);
       if (Readable(base) && Engine::IsLow(base)) ++lowBases;
     }
-    if (lowBases == 0 && !Readable(e_.GetWasteTop()) && Present(state_, 22)) result_ = StockPoint.load();
+    if (lowBases == 0 && !Readable(e_.GetWasteTop()) && Present(state_, element::kStockCardBack)) result_ = StockPoint.load();
   }
 
-  // 3.
+  // An Ace at a column's front goes home.
   void AceFromColumn() {
     for (int c = 0; c < kColumns; ++c) {
       const card front = e_.GetColumnFront(c);
@@ -115,7 +116,7 @@ class Cascade {
     }
   }
 
-  // 4.
+  // A Two at a column's front goes home when its Ace is there.
   void TwoFromColumn() {
     for (int c = 0; c < kColumns; ++c) {
       const card front = e_.GetColumnFront(c);
@@ -125,7 +126,7 @@ class Cascade {
     }
   }
 
-  // 5. Whole face-up runs from a column onto another.
+  // Whole face-up runs from a column onto another.
   void RunsBetweenColumns() {
     for (int c = 0; c < kColumns; ++c) {
       const card base = e_.GetColumnBase(c);
@@ -148,13 +149,13 @@ class Cascade {
     return e_.WasteTopIsKing() && noEmpty && e_.FitsFoundation(second.rankLetter, second.suitLetter);
   }
 
-  // 6.
+  // An Ace on the waste goes home.
   void AceFromWaste() {
     const card top = e_.GetWasteTop();
     if (ReadableWithSuit(top) && top.rankLetter == 'A') result_ = PointOf(top);
   }
 
-  // 7.
+  // The waste card goes home when it follows a foundation top.
   void WasteToFoundation() {
     const card top = e_.GetWasteTop();
     if (!Readable(top)) return;
@@ -167,7 +168,7 @@ class Cascade {
     }
   }
 
-  // 8.
+  // The waste card onto a column, a King into an empty one.
   void WasteToColumn() {
     if (e_.LowSingleFitsFoundation()) return;
     const card w = e_.GetWasteTop();
@@ -188,7 +189,7 @@ class Cascade {
            e_.WasteKingForLowQueen() || RelaxedRules.load() || e_.EmptyColumnCount() >= 2;
   }
 
-  // 9. A foundation top taken back onto the tableau.
+  // A foundation top taken back onto the tableau.
   void FoundationBackToTableau() {
     if (e_.LowSingleFitsFoundation()) return;
     const card w = e_.GetWasteTop();
@@ -251,8 +252,9 @@ class Cascade {
     return false;
   }
 
-  // 10 and 12. Frees a column card that fits a foundation by moving the cards
-  // in front of it; rule 10 only when the waste top follows the freed card.
+  // Frees a column card that fits a foundation by moving the cards in front of
+  // it; the earlier of the two uses only when the waste top follows the freed
+  // card.
   void FreeCard(bool onlyForWasteTop) {
     const card w = e_.GetWasteTop();
     for (int c = 0; c < kColumns; ++c) {
@@ -266,7 +268,7 @@ class Cascade {
   void FreeCardForWasteTop() { FreeCard(true); }
   void FreeCardForFoundation() { FreeCard(false); }
 
-  // 11.
+  // A column's front goes home when it follows a foundation top.
   void ColumnFrontToFoundation() {
     for (int c = 0; c < kColumns; ++c) {
       const card front = e_.GetColumnFront(c);
@@ -281,13 +283,13 @@ class Cascade {
     }
   }
 
-  // 13.
+  // Nothing to move: draw, redeal, or mark the table stuck when the stock is empty.
   void Fallback() {
-    if (Present(state_, 22)) {
+    if (Present(state_, element::kStockCardBack)) {
       result_ = StockPoint.load();
-    } else if (Present(state_, 20)) {
+    } else if (Present(state_, element::kRedealMark)) {
       result_ = Element20Point.load();
-    } else if (Present(state_, 25)) {
+    } else if (Present(state_, element::kEmptyStock)) {
       StuckFlag.store(true);
     }
   }

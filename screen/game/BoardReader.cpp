@@ -26,6 +26,24 @@ const COLORREF SlotWhite = RGB(254, 254, 254);
 
 const int CardsPerColumn = 13;
 
+// Card letters: dark or red ink on the white card, a loose tolerance for the
+// anti-aliased edges, and the area's outer ring blanked so a letter touching
+// the window's edge is still read.
+TextReadOptions CardLetters(bool dump) {
+  TextReadOptions options;
+  options.tolerance = 75;
+  options.border = true;
+  options.dump = dump;
+  return options;
+}
+
+// White digits on a dark ground, with a tight tolerance.
+TextReadOptions WhiteDigits() {
+  TextReadOptions options;
+  options.tolerance = 25;
+  return options;
+}
+
 // Offset of the rank window of step k below the first: the fan is 20 pixels
 // per card, with one extra pixel before the fifth and the ninth card.
 int StepOffset(int k) { return 20 * k + (k >= 8 ? 2 : k >= 4 ? 1 : 0); }
@@ -46,10 +64,9 @@ CString WithoutUnknown(const CString& text) {
 
 char GameScreen::ReadCardRank(RECT r, bool dump, bool& red) {
   recogniser.Setup(gameWindow, anchorX, anchorY, RankGlyphs);
-  CString text = WithoutUnknown(
-      recogniser.ReadText(r.left, r.top, r.right, r.bottom, BlackInk, White, dump, 75, 1, true, false, true));
+  CString text = WithoutUnknown(recogniser.ReadText(r, BlackInk, White, CardLetters(dump)));
   if (!text.IsEmpty()) return text[0];
-  text = WithoutUnknown(recogniser.ReadText(r.left, r.top, r.right, r.bottom, RedInk, White, dump, 75, 1, true, false, true));
+  text = WithoutUnknown(recogniser.ReadText(r, RedInk, White, CardLetters(dump)));
   if (text.IsEmpty()) return '.';
   red = true;
   return text[0];
@@ -57,9 +74,9 @@ char GameScreen::ReadCardRank(RECT r, bool dump, bool& red) {
 
 char GameScreen::ReadCardSuit(RECT r, bool dump) {
   recogniser.Setup(gameWindow, anchorX, anchorY, SuitGlyphs);
-  CString text = recogniser.ReadText(r.left, r.top, r.right, r.bottom, BlackInk, White, dump, 75, 1, true, false, true);
+  CString text = recogniser.ReadText(r, BlackInk, White, CardLetters(dump));
   if (!text.IsEmpty() && text[0] != '.') return text[0];
-  text = recogniser.ReadText(r.left, r.top, r.right, r.bottom, RedInk, White, dump, 75, 1, true, false, true);
+  text = recogniser.ReadText(r, RedInk, White, CardLetters(dump));
   return !text.IsEmpty() && text[0] != '.' ? text[0] : '.';
 }
 
@@ -137,27 +154,24 @@ void GameScreen::ReadBoard() {
 int GameScreen::ReadStatNumber() {
   const int X = anchorX, Y = anchorY;
   recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
-  return recogniser.ParseNumber(recogniser.ReadText(X + 99, Y + 190, X + 237, Y + 217, White,
-                                                    RGB(0, 0, 0), false, 25, 1, true, false,
-                                                    false));
+  return recogniser.ParseNumber(
+      recogniser.ReadText(RECT{X + 99, Y + 190, X + 237, Y + 217}, White, RGB(0, 0, 0), WhiteDigits()));
 }
 
 int GameScreen::ReadUpperNumber() {
   const int X = anchorX, Y = anchorY;
   recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
-  const RECT r = ScreenMode == 11 ? RECT{X + 156, Y - 326, X + 233, Y - 306}
+  const RECT r = ScreenMode == screen_mode::kCardTable ? RECT{X + 156, Y - 326, X + 233, Y - 306}
                                   : RECT{X - 184, Y - 171, X - 107, Y - 151};
-  return recogniser.ParseNumber(
-      recogniser.ReadText(r.left, r.top, r.right, r.bottom, White, RGB(0, 0, 0), false, 25, 1, true, false, false));
+  return recogniser.ParseNumber(recogniser.ReadText(r, White, RGB(0, 0, 0), WhiteDigits()));
 }
 
 int GameScreen::ReadLowerNumber() {
   const int X = anchorX, Y = anchorY;
   recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
-  const RECT r = ScreenMode == 11 ? RECT{X + 159, Y - 304, X + 232, Y - 281}
+  const RECT r = ScreenMode == screen_mode::kCardTable ? RECT{X + 159, Y - 304, X + 232, Y - 281}
                                   : RECT{X - 181, Y - 149, X - 108, Y - 126};
-  return recogniser.ParseNumber(
-      recogniser.ReadText(r.left, r.top, r.right, r.bottom, White, RGB(0, 0, 0), false, 25, 1, true, false, false));
+  return recogniser.ParseNumber(recogniser.ReadText(r, White, RGB(0, 0, 0), WhiteDigits()));
 }
 
 int GameScreen::ReadNumberGlyph(int left, int top, int right, int bottom, COLORREF ink,

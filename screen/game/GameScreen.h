@@ -13,11 +13,12 @@
 
 #include "Card.h"
 #include "CString.h"
+#include "ScreenElements.h"
 #include "TextRecog.h"
 
 // Number of screen elements, of positions of the screen state and of element
 // rectangles.
-constexpr int ElementCount = 27;
+constexpr int ElementCount = kScreenElementCount;
 
 class GameScreen {
  public:

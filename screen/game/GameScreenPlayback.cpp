@@ -24,11 +24,26 @@ namespace {
 const ScreenPoint kUnset{-1, -1};
 const ScreenPoint kOrigin{0, 0};
 
+// How the mouse plays: the left button, the cursor put back where it was.
+constexpr int kLeftButton = 0;
+constexpr bool kRestoreCursor = true;
+constexpr int kRestoreDelayMs = 20;         // before the cursor goes back
+constexpr int kNoDelay = 0;
+constexpr int kHoldMs = 8;                  // a button held down this long per click
+constexpr int kBeforeDoubleClickMs = 20;    // after the move, before a double click's first press
+constexpr int kPointMargin = 3;             // a played point keeps this far inside the window
+constexpr int kLeftwardGrabOffset = 30;     // see the drag below
+constexpr int kLeftwardDragSteps = 26;
+constexpr int kRightwardDragSteps = 15;
+constexpr int kRepeatsBeforeStuck = 12;     // repeats after the first play: thirteen plays in all
+constexpr unsigned kAfterRedealMs = 1000;   // the game deals the stock again
+constexpr unsigned kAfterPowerUpMs = 1500;  // the first power-up's animation
+
 // Same click point as last time, on the card table, and not yet stuck: one
 // more repeat; thirteen plays in a row mark the table as stuck.
 void CountRepeat(const ScreenPoint& last, const ScreenPoint& clickPoint) {
-  if (last == clickPoint && !StuckFlag.load() && ScreenMode == 11) {
-    if (++RepeatMoveCount >= 12) {
+  if (last == clickPoint && !StuckFlag.load() && ScreenMode == screen_mode::kCardTable) {
+    if (++RepeatMoveCount >= kRepeatsBeforeStuck) {
       StuckFlag = true;
       RepeatMoveCount = 0;
     }
@@ -40,7 +55,8 @@ void CountRepeat(const ScreenPoint& last, const ScreenPoint& clickPoint) {
 // A point is played only with a 3-pixel margin inside the window.
 bool Playable(HWND window, const ScreenPoint& q) {
   if (q == kUnset || q == kOrigin) return false;
-  return PointInWindow(window, q.x - 3, q.y - 3) && PointInWindow(window, q.x + 3, q.y + 3);
+  return PointInWindow(window, q.x - kPointMargin, q.y - kPointMargin) &&
+         PointInWindow(window, q.x + kPointMargin, q.y + kPointMargin);
 }
 
 }  // namespace
@@ -62,7 +78,7 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
     const int code = actions[i];
     if (!AutoPlayActive) return true;
     // The end-of-game element starts the next game: only when asked to.
-    if (code == 14 && !AlwaysPlayAgain && !PlayHintOnce) return true;
+    if (code == element::kNextGame && !AlwaysPlayAgain && !PlayHintOnce) return true;
     if (!IsGameForeground()) return true;
 
     if (code == kPlayMovePoints) {
@@ -75,40 +91,46 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
         if (!Playable(gameWindow, q)) continue;
         if (next == kUnset) {
           // The redeal mark wants one click; a card goes home on a double click.
+          const int l = q.x - kPointMargin, t = q.y - kPointMargin;
+          const int r = q.x + kPointMargin, b = q.y + kPointMargin;
           if (q == Element20Point.load()) {
-            ClickInRect(gameWindow, q.x - 3, q.y - 3, q.x + 3, q.y + 3, 0, true, 20, 0, 8);
+            ClickInRect(gameWindow, l, t, r, b, kLeftButton, kRestoreCursor, kRestoreDelayMs, kNoDelay, kHoldMs);
           } else {
-            DoubleClickInRect(gameWindow, q.x - 3, q.y - 3, q.x + 3, q.y + 3, 0, true, 20, 20, 8);
+            DoubleClickInRect(gameWindow, l, t, r, b, kLeftButton, kRestoreCursor, kRestoreDelayMs,
+                              kBeforeDoubleClickMs, kHoldMs);
           }
           CountRepeat(LastClickPoint, p0);
           LastClickPoint = p0;
-          if (Element20Point.load() == p0) WaitWithMessages(1000);
+          if (Element20Point.load() == p0) WaitWithMessages(kAfterRedealMs);
           continue;
         }
         // A drag to the left grabs the card 30 px further right, so that the
         // grab point stays on the card while it passes the columns between.
         if (next.x < q.x) {
-          DragMouse(gameWindow, q.x + 30, q.y, next.x, next.y, 26, 0, true, 0, 20, 0, 0);
+          DragMouse(gameWindow, q.x + kLeftwardGrabOffset, q.y, next.x, next.y, kLeftwardDragSteps, kLeftButton,
+                    kRestoreCursor, kNoDelay, kRestoreDelayMs, kNoDelay, kNoDelay);
         } else {
-          DragMouse(gameWindow, q.x, q.y, next.x, next.y, 15, 0, true, 0, 20, 0, 0);
+          DragMouse(gameWindow, q.x, q.y, next.x, next.y, kRightwardDragSteps, kLeftButton, kRestoreCursor, kNoDelay,
+                    kRestoreDelayMs, kNoDelay, kNoDelay);
         }
         CountRepeat(LastDragStart, p0);
         LastDragStart = p0;
         break;
       }
       // The choice screen takes a fresh random marker every step.
-      if (ScreenMode == 10) ResetMovePoints();
+      if (ScreenMode == screen_mode::kChoiceScreen) ResetMovePoints();
     } else if (code >= 0 && code < ElementCount) {
       const RECT& r = ElementRect[code];
       if (PointInWindow(gameWindow, r.left, r.top) && PointInWindow(gameWindow, r.right, r.bottom)) {
-        ClickInRect(gameWindow, r.left, r.top, r.right, r.bottom, 0, true, 20, 0, 8);
+        ClickInRect(gameWindow, r.left, r.top, r.right, r.bottom, kLeftButton, kRestoreCursor, kRestoreDelayMs,
+                    kNoDelay, kHoldMs);
       }
-      if (code >= 15 && code <= 17) {
+      if (code >= element::kNoProgressButton && code <= element::kSecondPowerUp) {
         ForceRethink = true;
         StuckFlag = false;
         Element20Count = 0;
         RepeatMoveCount = 0;
-        if (code == 16) WaitWithMessages(1500);
+        if (code == element::kFirstPowerUp) WaitWithMessages(kAfterPowerUpMs);
       }
     }
     if (i + 1 < actions.size()) WaitWithMessages(static_cast<unsigned>(PlaySpeed) * 301u);

@@ -93,15 +93,15 @@ CString GameScreen::ReadScreenState() {
   CString state = BlankState();
   const int X = anchorX, Y = anchorY;
 
-  if (ScreenMode == 11) {
-    // T1: a new visit to the table.
+  if (ScreenMode == screen_mode::kCardTable) {
+    // A new visit to the table.
     if (s.TableEntryPending) {
       s.TableEnteredTick = ScreenTick();
       s.TableEntryPending = false;
     }
-    Put(state, 20, DetectElement20());
-    // T3: the card back of the stock, once per visit, when nothing covers it.
-    if (!s.ReferenceStripTaken && state[20] != 'X' &&
+    Put(state, element::kRedealMark, DetectElement20());
+    // The card back of the stock, once per visit, when nothing covers it.
+    if (!s.ReferenceStripTaken && state[element::kRedealMark] != 'X' &&
         !WindowOverlapsRect(MainDialogWindow, gameWindow, X + 54, Y - 470, X + 152, Y - 348) &&
         static_cast<DWORD>(ScreenTick() - s.TableEnteredTick) > TableSettleMs &&
         CountColourPixels(gameWindow, CardBackBlue, X + 54, Y - 424, X + 202, Y - 394, 5) >= 5) {
@@ -110,30 +110,30 @@ CString GameScreen::ReadScreenState() {
       ReferenceStrip.Reset(strip);
       s.ReferenceStripTaken = true;
     }
-    if (state[20] != 'X') Put(state, 25, DetectElement25());
-    Put(state, 17, DetectElement17());
-    Put(state, 16, DetectElement16());
-    Put(state, 15, DetectElement15());
-    Put(state, 22, DetectElement22());
-    Put(state, 23, DetectElement23());
-    Put(state, 19, DetectElement19(true));
-    Put(state, 11, DetectElement11());
-    ElementRect[14] = {X + 207, Y - 238, X + 553, Y - 21};
-    Put(state, 14, DetectElement14());
-    // T7: a change of the header strip means progress; it is acted on one
+    if (state[element::kRedealMark] != 'X') Put(state, element::kEmptyStock, DetectElement25());
+    Put(state, element::kSecondPowerUp, DetectElement17());
+    Put(state, element::kFirstPowerUp, DetectElement16());
+    Put(state, element::kNoProgressButton, DetectElement15());
+    Put(state, element::kStockCardBack, DetectElement22());
+    Put(state, element::kWasteMark, DetectElement23());
+    Put(state, element::kCardToOpen, DetectElement19(true));
+    Put(state, element::kWonButton, DetectElement11());
+    ElementRect[element::kNextGame] = {X + 207, Y - 238, X + 553, Y - 21};
+    Put(state, element::kNextGame, DetectElement14());
+    // A change of the header strip means progress; it is acted on one
     // table reading after it shows.
     if (s.HeaderChecksumCurrent != s.HeaderChecksumPrevious) {
       s.HeaderChecksumPrevious = s.HeaderChecksumCurrent;
       StuckFlag = false;
       Element20Count = 0;
       RepeatMoveCount = 0;
-      Put(state, 15, '.');
-      Put(state, 16, '.');
-      Put(state, 17, '.');
+      Put(state, element::kNoProgressButton, '.');
+      Put(state, element::kFirstPowerUp, '.');
+      Put(state, element::kSecondPowerUp, '.');
     }
     s.HeaderChecksumCurrent = RegionCrc32(gameWindow, X + 72, Y - 499, X + 672, Y - 494, false);
     ReadBoard();
-    // T9: columns that show nothing but card backs.
+    // Columns that show nothing but card backs.
     for (int i = 0; i < 7; ++i) {
       const std::vector<card>& column = BoardSnapshot.column[i];
       if (column.empty()) continue;
@@ -141,8 +141,8 @@ CString GameScreen::ReadScreenState() {
       for (const card& c : column)
         if (c.rankLetter == '.' && c.suitLetter == '.') ++unread;
       if (unread != 13) continue;
-      ElementRect[19] = {X + 63 + 89 * i, Y - 218, X + 148 + 89 * i, Y - 179};
-      Put(state, 19, DetectElement19(false));
+      ElementRect[element::kCardToOpen] = {X + 63 + 89 * i, Y - 218, X + 148 + 89 * i, Y - 179};
+      Put(state, element::kCardToOpen, DetectElement19(false));
     }
     CaptureDisplay({X + 56, Y - 505, X + 698, Y - 31});
     if (static_cast<DWORD>(ScreenTick() - s.TableEnteredTick) <= TableSettleMs) {
@@ -159,13 +159,14 @@ CString GameScreen::ReadScreenState() {
       case 2: Put(state, 2, DetectElement2()); break;
       case 3: Put(state, 3, DetectElement3()); break;
       case 4:
-        ElementRect[5] = ElementRect[14] = {X + 264, Y + 342, X + 372, Y + 381};
-        Put(state, 14, DetectElement5());
+        ElementRect[element::kEndGameSearchArea] = ElementRect[element::kNextGame] =
+            {X + 264, Y + 342, X + 372, Y + 381};
+        Put(state, element::kNextGame, DetectElement5());
         break;
       case 5: Put(state, 4, DetectElement4()); break;
       case 6:
-        ElementRect[14] = ElementRect[5];
-        Put(state, 14, DetectElement5());
+        ElementRect[element::kNextGame] = ElementRect[element::kEndGameSearchArea];
+        Put(state, element::kNextGame, DetectElement5());
         break;
       case 7: Put(state, 6, DetectElement6()); break;
       case 8: Put(state, 7, DetectElement7()); break;
@@ -174,7 +175,7 @@ CString GameScreen::ReadScreenState() {
   }
 
   MarkerPoints.clear();
-  if (ScreenMode == 10) {
+  if (ScreenMode == screen_mode::kChoiceScreen) {
     CollectMarkers();
     CaptureDisplay({X - 14, Y - 479, X + 763, Y - 50});
   }

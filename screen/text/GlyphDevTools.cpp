@@ -85,10 +85,16 @@ char GridCellLabel(int index) {
   return LabelRows()[index];
 }
 
-void ScanGrid(HWND window, bool newGrids, bool drawFrame, int columns, int rows, int gridLeft,
-              int gridTop, int gridRight, int gridBottom, int innerWidth, int innerHeight,
-              int outerWidth, int outerHeight, int slotsAcross, int slotsDown, int mapGridId,
-              int miniGridId, const char* name) {
+void ScanGrid(HWND window, const GridScan& scan) {
+  const bool newGrids = scan.newGrids, drawFrame = scan.drawFrame;
+  const int columns = scan.columns, rows = scan.rows;
+  const int gridLeft = scan.grid.left, gridTop = scan.grid.top;
+  const int gridRight = scan.grid.right, gridBottom = scan.grid.bottom;
+  const int innerWidth = scan.inner.cx, innerHeight = scan.inner.cy;
+  const int outerWidth = scan.outer.cx, outerHeight = scan.outer.cy;
+  const int slotsAcross = scan.slotsAcross, slotsDown = scan.slotsDown;
+  const int mapGridId = scan.mapGridId, miniGridId = scan.miniGridId;
+  const char* name = scan.name;
   const std::string folder = GlyphDumpFolder();
   const std::string prefix = folder + (name ? name : "");
   GridLabelText.Empty();

@@ -16,10 +16,18 @@ extern CString GridLabelText;
 // resource, and collects unknown cells into the mini and map grids, saved as
 // BMP files prefixed with name. newGrids starts from empty (black) grids.
 // A grid of one column or one row has a single cell position on that axis.
-void ScanGrid(HWND window, bool newGrids, bool drawFrame, int columns, int rows, int gridLeft,
-              int gridTop, int gridRight, int gridBottom, int innerWidth, int innerHeight,
-              int outerWidth, int outerHeight, int slotsAcross, int slotsDown, int mapGridId,
-              int miniGridId, const char* name);
+struct GridScan {
+  bool newGrids = false;   // start from empty grids instead of the resources
+  bool drawFrame = false;  // outline each captured cell on the window
+  int columns = 1, rows = 1;
+  RECT grid{};             // the cells' centres spread over it, inclusive
+  SIZE inner{};            // the picture looked up in the mini grid
+  SIZE outer{};            // the wider picture kept in the map grid
+  int slotsAcross = 8, slotsDown = 18;  // slots of both grids
+  int mapGridId = 0, miniGridId = 0;    // the grids' bitmap resources
+  const char* name = "";                // prefix of the saved files
+};
+void ScanGrid(HWND window, const GridScan& scan);
 
 // Centre of the first all-black slot, row by row; false when none is free.
 bool FindFreeGridCell(HBITMAP cells, int slotWidth, int slotHeight, int slotsDown, int slotsAcross,

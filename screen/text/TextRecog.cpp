@@ -43,6 +43,12 @@ void TextRecog::Setup(HWND window, int anchorX, int anchorY, int glyphSetId) {
   glyphSetId_ = glyphSetId;
 }
 
+CString TextRecog::ReadText(const RECT& area, COLORREF colourA, COLORREF colourB,
+                            const TextReadOptions& options) {
+  return ReadText(area.left, area.top, area.right, area.bottom, colourA, colourB, options.dump,
+                  options.tolerance, options.gap, options.trim, options.swap, options.border);
+}
+
 CString TextRecog::ReadText(int left, int top, int right, int bottom, COLORREF colourA,
                             COLORREF colourB, bool dump, int tolerance, int gap, bool trim,
                             bool swap, bool border) {

@@ -12,6 +12,16 @@
 
 #include "CString.h"
 
+// How ReadText reads: the fields are its arguments of the same names.
+struct TextReadOptions {
+  int tolerance = 0;
+  int gap = 1;
+  bool trim = true;
+  bool swap = false;
+  bool border = false;
+  bool dump = false;
+};
+
 class TextRecog {
  public:
   TextRecog() = default;
@@ -33,6 +43,8 @@ class TextRecog {
   // empty when no glyph was found.
   CString ReadText(int left, int top, int right, int bottom, COLORREF colourA, COLORREF colourB,
                    bool dump, int tolerance, int gap, bool trim, bool swap, bool border);
+  // The same with the reading's settings named (see TextReadOptions).
+  CString ReadText(const RECT& area, COLORREF colourA, COLORREF colourB, const TextReadOptions& options);
 
   // The character of the best template for the glyph bitmap (pixels equal to
   // background are background, all others ink), or '.'.

@@ -194,12 +194,24 @@ TEST(GlyphTools, FreeSlotsAndGridScans) {
   const std::string folder = TempFolder("vz_grid_scan");
   SetGlyphDumpFolder(folder);
   CaptureScope scope(Random(50, 50, 4));
-  ScanGrid(GameWindow(), true, false, 1, 1, 20, 20, 40, 40, 6, 6, 10, 10, 2, 2, 999, 998, "t");
+  GridScan fresh;
+  fresh.newGrids = true;
+  fresh.grid = {20, 20, 40, 40};
+  fresh.inner = {6, 6};
+  fresh.outer = {10, 10};
+  fresh.slotsAcross = fresh.slotsDown = 2;
+  fresh.mapGridId = 999;  // no such resources: the fresh grids are used
+  fresh.miniGridId = 998;
+  fresh.name = "t";
+  ScanGrid(GameWindow(), fresh);
   EXPECT_EQ(CString("."), GridLabelText);
   EXPECT_TRUE(FileExists(folder + "t_grid.bmp"));
   EXPECT_TRUE(FileExists(folder + "t_disp.bmp"));
   EXPECT_TRUE(FileExists(folder + "numbered_map.bmp"));
-  ScanGrid(GameWindow(), true, false, 3, 2, 10, 10, 40, 40, 6, 6, 10, 10, 2, 2, 999, 998, "t");
+  fresh.columns = 3;
+  fresh.rows = 2;
+  fresh.grid = {10, 10, 40, 40};
+  ScanGrid(GameWindow(), fresh);
   EXPECT_EQ(6, GridLabelText.GetLength());
   SetGlyphDumpFolder("");
 }
@@ -246,12 +258,19 @@ TEST(GlyphTools, ScanAddsUnknownCellsToTheGrids) {
   {
     CaptureScope scope(picture);
     // A scan that meets only known cells writes nothing.
-    ScanGrid(GameWindow(), false, false, 1, 1, 10, 10, 10, 10, 4, 4, 8, 8, 8, 18, kMapGridId,
-             kMiniGridId, "s");
+    GridScan scan;
+    scan.grid = {10, 10, 10, 10};
+    scan.inner = {4, 4};
+    scan.outer = {8, 8};
+    scan.mapGridId = kMapGridId;
+    scan.miniGridId = kMiniGridId;
+    scan.name = "s";
+    ScanGrid(GameWindow(), scan);
     EXPECT_EQ(CString("a"), GridLabelText);
     EXPECT_FALSE(FileExists(folder + "s_grid.bmp"));
-    ScanGrid(GameWindow(), false, false, 3, 1, 10, 10, 29, 10, 4, 4, 8, 8, 8, 18, kMapGridId,
-             kMiniGridId, "s");
+    scan.columns = 3;
+    scan.grid = {10, 10, 29, 10};
+    ScanGrid(GameWindow(), scan);
   }
   EXPECT_EQ(CString("a.0"), GridLabelText);
   ASSERT_TRUE(FileExists(folder + "s_grid.bmp"));

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
                               {"fuzzy 10%", 10, {680, 580, 769, 629}},
                               {"fuzzy 15%", 15, {680, 580, 769, 629}},
                               {"fuzzy 20%", 20, {680, 580, 769, 629}}};
-  // The template as the Part's reading has it: loaded for every search.
+  // The template loaded afresh for every search, as the plain path does.
   auto referenceSearch = [&](int percent, int l, int t, int r, int b) {
     gdi::Bitmap templ(LoadResourceBitmap(kButtonId));
     return reference::FindBitmapInWindowFuzzy(game, templ.Get(), &hit, l, t, r, b, percent, 10);

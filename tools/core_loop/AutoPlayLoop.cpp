@@ -9,6 +9,7 @@
 #include "EngineHandover.h"
 #include "PlayControl.h"
 #include "ScreenFlags.h"
+#include "ScreenElements.h"
 #include "TableFacts.h"
 #include "WindowGeometry.h"
 
@@ -184,7 +185,7 @@ void AutoPlayLoop::AutoPlayStep() {
   ++figures_.steps;
   UpdateStatistics(state);
   if (finished_) return;
-  if (!AlwaysPlayAgain && state.GetLength() > 14 && state[14] == 'X') {
+  if (!AlwaysPlayAgain && state.GetLength() > element::kNextGame && state[element::kNextGame] == 'X') {
     SwitchAutoPlayOff();
     return;
   }
@@ -233,7 +234,7 @@ void AutoPlayLoop::Play(const ActionList& actions) {
 // with the game in front.
 void AutoPlayLoop::UpdateStatistics(const CString& state) {
   if (state.GetLength() < ElementCount) return;
-  if (state[14] == 'X') {
+  if (state[element::kNextGame] == 'X') {
     if (!inGame_) return;
     inGame_ = false;
     ++figures_.games;
@@ -247,7 +248,7 @@ void AutoPlayLoop::UpdateStatistics(const CString& state) {
     if (figures_.games >= targetGames_) Finish();
     return;
   }
-  if (state[24] == 'X') return;
+  if (state[element::kTokens] == 'X') return;
   if (screen_.IsGameForeground()) inGame_ = true;
 }
 
