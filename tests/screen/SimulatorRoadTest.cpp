@@ -465,10 +465,10 @@ TEST_F(SimulatorRoad, KeptCaptureReadsLikeTheOldCaptureOnEveryScreen) {
     ColdStart();
     ASSERT_GT(CallsUntilFound(6), 0);
     // A strip held, as in a table visit, so the board sees face-down columns.
-    if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
-    ReferenceStrip = nullptr;
+    HBITMAP strip = nullptr;
     CaptureRect(screen.gameWindow, screen.anchorX + 74, screen.anchorY - 369, screen.anchorX + 132,
-                screen.anchorY - 367, &ReferenceStrip, false);
+                screen.anchorY - 367, &strip, false);
+    ReferenceStrip.Reset(strip);
     RECT wr = {};
     ASSERT_TRUE(::GetWindowRect(screen.gameWindow, &wr));
     const int width = wr.right - wr.left, height = wr.bottom - wr.top;
@@ -492,6 +492,5 @@ TEST_F(SimulatorRoad, KeptCaptureReadsLikeTheOldCaptureOnEveryScreen) {
     EXPECT_TRUE(keptPixels == oldPixels) << "the captures differ";
     EXPECT_EQ(kept, before);
   }
-  if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
-  ReferenceStrip = nullptr;
+  ReferenceStrip.Reset();
 }

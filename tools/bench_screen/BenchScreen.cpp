@@ -166,7 +166,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   };
   bool found = true;
   const auto sweep = Time(repeats, sweepPrepare, [&]() { found = screen.LocateGame() && found; });
-  if (!found || ScreenMode != 11) {
+  if (!found || ScreenMode != screen_mode::kCardTable) {
     std::printf("%s: the card table was not found: no figures\n", size);
     ::DestroyWindow(window);
     return false;
@@ -211,8 +211,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   std::printf("ratio reading/floor %s: %.2f\n", size, Median(state) / floor);
   std::printf("ratio sweep/floor %s: %.2f\n", size, Median(sweep) / floor);
   ::DestroyWindow(window);
-  if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
-  ReferenceStrip = nullptr;
+  ReferenceStrip.Reset();
   Pump();
   return true;
 }

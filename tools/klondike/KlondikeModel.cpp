@@ -5,6 +5,7 @@
 
 #include "EngineHandover.h"
 #include "EngineOptions.h"
+#include "ScreenElements.h"
 #include "TableFacts.h"
 
 namespace {
@@ -282,7 +283,7 @@ CString KlondikeModel::Publish() {
   ScreenMode = 11;
   TableauOrigin.store(ScreenPoint{options_.anchorX + 104, options_.anchorY - 296});
   TableauReferenceY.store(options_.anchorY);
-  if (state[20] == 'X') {
+  if (state[element::kRedealMark] == 'X') {
     Element20Point.store(RedealMarkPoint());
     if (redealMarkArmed_) Element20Count.fetch_add(1);
     redealMarkArmed_ = false;
@@ -397,7 +398,7 @@ bool KlondikeModel::PointPlayable(int x, int y) const {
 }
 
 void KlondikeModel::TrackRepeat(ScreenPoint* last, int x, int y) {
-  if (last->x == x && last->y == y && !StuckFlag.load() && ScreenMode == 11) {
+  if (last->x == x && last->y == y && !StuckFlag.load() && ScreenMode == screen_mode::kCardTable) {
     if (++RepeatMoveCount >= 12) {
       StuckFlag.store(true);
       RepeatMoveCount = 0;
