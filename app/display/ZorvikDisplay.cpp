@@ -1,0 +1,105 @@
+#include "ZorvikDisplay.h"
+
+#include "CBufferDC.h"
+#include "EngineHandover.h"
+#include "InterfaceResources.h"
+#include "ScreenObjects.h"
+#include "Settings.h"
+
+namespace {
+// The skin pixel under the display's top-left corner in the main window.
+constexpr POINT kSkinUnderDisplay = {8, 11};
+}  // namespace
+
+ZorvikDisplay::ZorvikDisplay() {
+  background_.LoadBitmap(IDB_SKIN);
+  markerPicture_.LoadBitmap(IDB_HINT_MARKER);
+  ResetMarkers(markers_);
+  InitPositions();
+}
+
+ZorvikDisplay::~ZorvikDisplay() = default;
+
+void ZorvikDisplay::ResetMarkers(POINT markers[kMarkerCount]) { ResetMarkerArray(markers); }
+
+void ZorvikDisplay::InitPositions() { FillElementPositions(positions_); }
+
+POINT ZorvikDisplay::ElementPosition(int element) const {
+  if (element < 0 || element >= kDisplayElementCount) return POINT{-1, -1};
+  return positions_[element];
+}
+
+int ZorvikDisplay::CountMarkers() const {
+  int count = 0;
+  for (const POINT& marker : markers_)
+    if (marker.x >= 0 && marker.y >= 0) ++count;
+  return count;
+}
+
+void ZorvikDisplay::Repaint() {
+  // Without a window there is nothing to repaint (a null window would mean
+  // every window of the desktop).
+  if (m_hWnd) Invalidate(TRUE);
+}
+
+void ZorvikDisplay::SetState(CString state) {
+  state_ = state;
+  Repaint();
+}
+
+void ZorvikDisplay::ShowHint(const std::vector<int>& actions) {
+  HintMovePoints move;
+  // The click point is published last by the worker; read it first so a
+  // drag target read after it belongs to the same move.
+  move.x = MovePoints.x.load(std::memory_order_acquire);
+  move.y = MovePoints.y.load(std::memory_order_acquire);
+  move.x2 = MovePoints.x2.load(std::memory_order_acquire);
+  move.y2 = MovePoints.y2.load(std::memory_order_acquire);
+  MarkersForHint(actions, DisplayCapture.GetSafeHandle() != nullptr, DisplayCaptureRect, move, positions_,
+                 markers_);
+  blink_.OnHint(markers_);
+  Repaint();
+}
+
+void ZorvikDisplay::DrawResourceBitmap(CDC* dc, UINT resourceId, int x, int y) {
+  CTransBmp picture;
+  if (picture.LoadBitmap(resourceId)) picture.DrawTrans(dc, x, y);
+}
+
+BOOL ZorvikDisplay::OnEraseBkgnd(CDC*) { return FALSE; }
+
+void ZorvikDisplay::OnPaint() {
+  RECT window{};
+  GetWindowRect(&window);
+  const int width = window.right - window.left;
+  const int height = window.bottom - window.top;
+  if (width <= 0 || height <= 0) {
+    CPaintDC validateOnly(this);  // nothing to show in a control of no size
+    return;
+  }
+  CBufferDC dc(this);
+  if (background_.GetSafeHandle()) {
+    CDC skinDc;
+    skinDc.CreateCompatibleDC(&dc);
+    HGDIOBJ previous = skinDc.SelectObject(&background_);
+    dc.BitBlt(0, 0, width, height, &skinDc, kSkinUnderDisplay.x, kSkinUnderDisplay.y, SRCCOPY);
+    skinDc.SelectObject(previous);
+  }
+  if (state_.IsEmpty()) return;
+
+  const int element = ChooseElementPicture(state_, positions_, markers_[0]);
+  if (element >= 0) {
+    ElementSnapshots[element].DrawTrans(&dc, positions_[element].x, positions_[element].y);
+  } else if (DisplayCapture.GetSafeHandle()) {
+    const TableScale scale = ScaleForCapture(DisplayCaptureRect);
+    if (scale.valid)
+      CTransBmp::StretchDrawTransOf(DisplayCapture, dc.GetSafeHdc(), kTableOrigin.x, kTableOrigin.y, scale.width,
+                                    scale.height);
+  }
+
+  bool draw[kMarkerCount] = {};
+  const POINT shown[kMarkerCount] = {markers_[0], markers_[1], markers_[2], markers_[3], markers_[4]};
+  blink_.OnPaint(markers_, AlwaysHint, draw);
+  for (int i = 0; i < kMarkerCount; ++i)
+    if (draw[i]) markerPicture_.DrawTrans(&dc, shown[i].x - kMarkerHalf, shown[i].y - kMarkerHalf);
+}

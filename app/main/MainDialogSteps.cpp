@@ -1,0 +1,169 @@
+// The steps that read the game and act on it: monitoring, auto-play, the
+// three buttons, the play-time limit and the statistics.
+#include <cstdint>
+
+#include "BrenlowApp.h"
+#include "BrenlowDlg.h"
+#include "EngineHandover.h"
+#include "PlayControl.h"
+#include "PlayTimeLimit.h"
+#include "ScreenFlags.h"
+#include "Settings.h"
+
+namespace {
+// How far auto-play moves the cursor up when it goes on, off the button the
+// user just pressed.
+constexpr int kCursorLift = 25;
+
+bool WorkerRunning() { return EngineWorkerRunning.load(std::memory_order_acquire); }
+}  // namespace
+
+void CBrenlowDlg::MonitorStep() {
+  if (!AutoPlayActive) {
+    monitorState = screen.ReadScreenState();
+    UpdateStatistics(monitorState);
+    display.SetState(monitorState);
+    if (AlwaysHint) {
+      const ActionList actions = engine.Step(monitorState);
+      display.ShowHint(actions);
+    }
+  }
+  if (WorkerRunning())
+    SetStatus("Thinking...");
+  else if (AutoPlayActive)
+    SetStatus("Playing...");
+  else
+    SetStatus("Monitoring game...");
+}
+
+void CBrenlowDlg::AutoPlayStep() {
+  autoPlayState = screen.ReadScreenState();
+  UpdateStatistics(autoPlayState);
+  display.SetState(autoPlayState);
+  if (!AlwaysPlayAgain && ElementPresent(autoPlayState, kEndOfGameElement)) {
+    SwitchAutoPlayOff();
+    return;
+  }
+  readyForStep = 0;
+  const ActionList actions = engine.Step(autoPlayState);
+  if (WorkerRunning()) {
+    ArmTimer(kPlayMoveTimer, kWorkerPollMs);
+    return;
+  }
+  screen.PlayActions(actions);
+  // Ready again whatever the playing reported: a step that stayed "busy"
+  // would stop auto-play for good.
+  readyForStep = 1;
+  if (PlayHintOnce && (!actions.empty() || ::GetTickCount() - HintStartTick >= kPlayHintGiveUpMs))
+    SwitchAutoPlayOff();
+}
+
+bool CBrenlowDlg::PlayWorkerMove() {
+  if (WorkerRunning()) return false;
+  StopTimer(kPlayMoveTimer);
+  const ActionList list{kPlayMovePoints};
+  screen.ReadScreenState();
+  if (MovePoints.HasClickPoint()) {
+    if (AutoPlayActive) screen.PlayActions(list);
+    if (PlayHintOnce) SwitchAutoPlayOff();
+  }
+  readyForStep = 1;
+  if (AutoPlayActive) ArmTimer(kAutoPlayTimer, static_cast<UINT>(PlaySpeed) * kStepPerSpeedMs);
+  return true;
+}
+
+bool CBrenlowDlg::ShowWorkerMove() {
+  if (WorkerRunning()) return false;
+  StopTimer(kHintMoveTimer);
+  const ActionList list{kPlayMovePoints};
+  hintState = screen.ReadScreenState();
+  if (MovePoints.HasClickPoint()) {
+    display.SetState(hintState);
+    display.ShowHint(list);
+  }
+  return true;
+}
+
+void CBrenlowDlg::OnShowHint() {
+  if (!screen.IsGameFound() || AutoPlayActive || !readyForStep) return;
+  hintState = screen.ReadScreenState();
+  display.SetState(hintState);
+  UpdateStatistics(hintState);
+  const ActionList actions = engine.Step(hintState);
+  if (WorkerRunning())
+    ArmTimer(kHintMoveTimer, kWorkerPollMs);
+  else
+    display.ShowHint(actions);
+}
+
+void CBrenlowDlg::OnPlayHint() {
+  if (!screen.IsGameFound() || AutoPlayActive || !readyForStep) return;
+  HintStartTick = ::GetTickCount();
+  PlayHintOnce = true;
+  OnAutoPlay();
+}
+
+void CBrenlowDlg::SwitchAutoPlayOff() {
+  if (AutoPlayActive) OnAutoPlay();
+  // Play Hint ends with auto-play, also when auto-play never came on (the
+  // game could not be located): a later AutoPlay press is then a normal one.
+  PlayHintOnce = false;
+}
+
+void CBrenlowDlg::OnAutoPlay() {
+  if (!AutoPlayActive && !screen.LocateGame()) {
+    // Play Hint's mode ends here too, so the next AutoPlay press is not
+    // taken for a Play Hint.
+    PlayHintOnce = false;
+    return;
+  }
+  AutoPlayActive = !AutoPlayActive;
+  if (AutoPlayActive) {
+    if (!PlayHintOnce) {
+      POINT cursor{};
+      if (::GetCursorPos(&cursor)) ::SetCursorPos(cursor.x, cursor.y - kCursorLift);
+    }
+  } else {
+    PlayHintOnce = false;
+  }
+  if (AutoPlayActive) {
+    ArmTimer(kAutoPlayTimer, kFirstAutoPlayStepMs);
+    SetPlayTimeLimit();
+    autoPlayStart = COleDateTime::GetCurrentTime();
+    autoPlayStartTick = ::GetTickCount64();
+    ArmTimer(kClockTimer, kClockPeriodMs);
+  } else {
+    StopTimer(kAutoPlayTimer);
+    StopTimer(kPlayTimeTimer);
+    StopTimer(kClockTimer);
+  }
+  if (PlayTime < kPlayTimeNeverStop && !AlwaysPlayAgain) AlwaysPlayAgain = true;
+  if (AutoPlayActive) {
+    if (!screen.IsGameForeground()) screen.BringGameToFront();
+    ArmTimer(kFrontTimer, kFrontCheckMs);
+  } else {
+    StopTimer(kFrontTimer);
+  }
+  ShowAutoPlayState(AutoPlayActive);
+}
+
+void CBrenlowDlg::SetPlayTimeLimit() {
+  const PlayTimeLimit limit = PlayTimeLimitFor(PlayTime);
+  if (limit.action == PlayTimeAction::Arm)
+    ArmTimer(kPlayTimeTimer, limit.periodMs);
+  else if (limit.action == PlayTimeAction::Kill)
+    StopTimer(kPlayTimeTimer);
+}
+
+void CBrenlowDlg::UpdateStatistics(CString state) {
+  StatisticsSources sources;
+  sources.isGameForeground = [this] { return screen.IsGameForeground(); };
+  sources.readStatNumber = [this] { return screen.ReadStatNumber(); };
+  sources.wonCount = [] { return static_cast<int>(WonCount); };
+  const StatisticsTexts texts = statistics.Update(state, sources);
+  if (texts.gamesChanged) {
+    SetSkinText(kGamesSlot, texts.games, TRUE);
+    SetSkinText(kWonSlot, texts.won, TRUE);
+  }
+  if (texts.tokensChanged) SetSkinText(kTokensSlot, texts.tokens, TRUE);
+}

@@ -1,0 +1,115 @@
+// The main loop: the dialog's window timers. Every handler kills its own
+// timer before it works and re-arms it after, since the waits inside a played
+// action pump messages and so can run other timers in between.
+#include "BrenlowApp.h"
+#include "BrenlowDlg.h"
+#include "ElapsedClock.h"
+#include "EngineHandover.h"
+#include "PlayControl.h"
+#include "ScreenFlags.h"
+#include "Settings.h"
+#include "WindowGeometry.h"
+
+namespace {
+constexpr char kBugReportClass[] = "libBRDlg";
+constexpr char kBugReportTitle[] = "Send Bug Report";
+constexpr int kPrimaryButton = 0;
+}  // namespace
+
+void CBrenlowDlg::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kMonitorTimer:
+      OnMonitorTimer();
+      break;
+    case kAutoPlayTimer:
+      OnAutoPlayTimer();
+      break;
+    case kPlayMoveTimer:
+      PlayWorkerMove();
+      break;
+    case kHintMoveTimer:
+      ShowWorkerMove();
+      break;
+    case kPlayTimeTimer:
+      StopTimer(kPlayTimeTimer);
+      AlwaysPlayAgain = false;
+      break;
+    case kClockTimer:
+      OnClockTimer();
+      break;
+    case kClockEnableTimer:
+      StopTimer(kClockEnableTimer);
+      clockEnabled = 1;
+      break;
+    case kFrontTimer:
+      OnFrontTimer();
+      break;
+    case kTrayTimer:
+      OnTrayTimer();
+      break;
+    default:
+      break;
+  }
+  CSkinDialog::OnTimer(id);
+}
+
+bool CBrenlowDlg::BugReportWindowOpen() const {
+  return ::FindWindowA(kBugReportClass, kBugReportTitle) != nullptr;
+}
+
+void CBrenlowDlg::OnMonitorTimer() {
+  StopTimer(kMonitorTimer);
+  if (!BugReportWindowOpen()) {
+    if (screen.IsGameFound() || screen.LocateGame()) {
+      MonitorStep();
+    } else if (!screen.HasGameWindow()) {
+      SetStatus("Game Not Found");
+    } else if (!screen.IsGameFound()) {
+      SetStatus(ZoomResetPending ? "searching for game area" : "Searching for game area");
+    }
+  }
+  ArmTimer(kMonitorTimer, kMonitorPeriodMs);
+}
+
+void CBrenlowDlg::OnAutoPlayTimer() {
+  StopTimer(kAutoPlayTimer);
+  if (readyForStep) AutoPlayStep();
+  if (!screen.HasGameWindow()) SwitchAutoPlayOff();
+  // The hold test looks at auto-play as the step left it: a step that
+  // switched it off must not be switched back on by the toggle below.
+  POINT cursor{};
+  ::GetCursorPos(&cursor);
+  const bool buttonDown = IsMouseButtonDown(kPrimaryButton);
+  if (holdWatch.Tick(buttonDown, AutoPlayActive, cursor, ::GetTickCount())) {
+    ::GetCursorPos(&cursor);
+    if (::WindowFromPoint(cursor) != GetDlgItem(kAutoPlayButtonId)) SwitchAutoPlayOff();
+  }
+  if (AutoPlayActive) ArmTimer(kAutoPlayTimer, static_cast<UINT>(PlaySpeed) * kStepPerSpeedMs);
+}
+
+void CBrenlowDlg::OnClockTimer() {
+  if (!clockEnabled) return;
+  const CString text = FormatElapsed(::GetTickCount64() - autoPlayStartTick);
+  SetSkinText(kClockSlot, text, TRUE);
+}
+
+void CBrenlowDlg::OnFrontTimer() {
+  StopTimer(kFrontTimer);
+  if (!screen.IsGameForeground() && !IsMouseButtonDown(kPrimaryButton)) {
+    if (!frontGrace) {
+      frontGrace = true;
+      ArmTimer(kFrontTimer, kFrontGraceMs);
+      return;
+    }
+    screen.BringGameToFront();
+    frontGrace = false;
+  }
+  ArmTimer(kFrontTimer, kFrontCheckMs);
+}
+
+void CBrenlowDlg::OnTrayTimer() {
+  StopTimer(kTrayTimer);
+  // Hidden only with its icon shown: a hidden window without an icon could
+  // not be brought back.
+  if (::Shell_NotifyIconA(NIM_ADD, &TrayIconData)) ShowWindow(SW_HIDE);
+}
