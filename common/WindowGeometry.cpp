@@ -1,5 +1,7 @@
 #include "WindowGeometry.h"
 
+#include "ScreenCopy.h"
+
 #include "ScreenCapture.h"
 
 RECT WindowRectOf(HWND window) {
@@ -88,14 +90,14 @@ bool WindowOverlapsRect(HWND windowA, HWND windowB, int left, int top, int right
 bool CaptureWindowArea(HWND window, HBITMAP& slot) {
   RECT rect{};
   const bool haveRect = ::GetWindowRect(window, &rect) != FALSE;
-  if (slot) ::DeleteObject(slot);
-  // Cleared before the capture so that a failed one leaves no freed handle.
-  slot = nullptr;
   if (&slot == &WindowCapture) ++WindowCaptureSerial;
-  if (!haveRect) return false;
-  HBITMAP captured = nullptr;
-  const bool copied = CaptureRect(::GetDesktopWindow(), rect.left, rect.top, rect.right,
-                                  rect.bottom, &captured, false);
-  slot = captured;
-  return copied;
+  if (!haveRect) {
+    // Cleared so that a failed capture leaves no freed handle.
+    if (slot) ::DeleteObject(slot);
+    slot = nullptr;
+    return false;
+  }
+  // The window's right and bottom edges are exclusive; taken as inclusive
+  // bounds they give the one pixel more that the readers rely on.
+  return CopyScreenIntoSlot(slot, rect.left, rect.top, rect.right, rect.bottom);
 }

@@ -48,12 +48,15 @@ RECT WindowRelativeRectToScreen(HWND window, int left, int top, int right, int b
 // window-relative to window B. Rectangles that only share an edge do not.
 bool WindowOverlapsRect(HWND windowA, HWND windowB, int left, int top, int right, int bottom);
 
-// Copies the window's screen area into slot: deletes the bitmap the slot held,
-// then captures the window rectangle taken as inclusive bounds, so the new
-// bitmap is one pixel wider and taller than the window and its pixel (x, y) is
-// the window-relative point (x, y). The slot ends up NULL when nothing could
-// be captured, never holding a deleted handle. Replacing WindowCapture this
-// way bumps WindowCaptureSerial. Returns whether the copy succeeded.
+// Copies the window's screen area into slot, the window rectangle taken as
+// inclusive bounds, so the bitmap is one pixel wider and taller than the
+// window and its pixel (x, y) is the window-relative point (x, y). The bitmap
+// is a top-down 32-bit DIB section (ScreenCopy.h): while the window keeps its
+// size the slot keeps the same bitmap and only its pixels are renewed;
+// otherwise the bitmap the slot held is deleted and replaced. The slot ends
+// up NULL when nothing could be captured, never holding a deleted handle.
+// Every call with WindowCapture bumps WindowCaptureSerial. Returns whether
+// the copy succeeded.
 bool CaptureWindowArea(HWND window, HBITMAP& slot);
 
 // Dispatches every message waiting for this thread (quit messages included).

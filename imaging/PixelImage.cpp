@@ -87,9 +87,12 @@ void PixelImage::CopyFrom(const PixelView& source, int left, int top, int right,
   const int fromX = std::max(left, 0), toX = std::min(right, source.width - 1);
   const int fromY = std::max(top, 0), toY = std::min(bottom, source.height - 1);
   if (fromX > toX || fromY > toY) return;
-  const size_t bytes = static_cast<size_t>(toX - fromX + 1) * 3;
-  for (int y = fromY; y <= toY; ++y)
-    std::memcpy(Row(y - top) + 3 * (fromX - left), source.At(fromX, y), bytes);
+  PixelView part = source;
+  part.bits = source.At(fromX, fromY);
+  part.width = toX - fromX + 1;
+  part.height = toY - fromY + 1;
+  for (int y = 0; y < part.height; ++y)
+    CopyRowAs24Bit(part, y, Row(fromY + y - top) + 3 * (fromX - left));
 }
 
 PixelView PixelImage::View() const {

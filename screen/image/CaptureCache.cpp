@@ -4,14 +4,22 @@
 #include <unordered_map>
 
 #include "GdiOwners.h"
+#include "ScreenCopy.h"
 
 namespace {
 
+// The tick's capture as the readers see it. A 32-bit top-down DIB section
+// (what CaptureWindowArea makes) is read in place; any other bitmap is
+// decoded once. The 3-byte form for readers that need it is made from the
+// rows only when first asked for.
 struct CaptureState {
   bool valid = false;
   unsigned serial = 0;
   HBITMAP handle = nullptr;
-  PixelImage pixels;
+  PixelView rows;           // in place, or into decoded
+  PixelImage decoded;       // a bitmap that cannot be read in place
+  bool threeByteMade = false;
+  PixelImage threeByte;     // rows as 3-byte pixels, when asked for
 };
 
 CaptureState& Capture() {
@@ -19,20 +27,70 @@ CaptureState& Capture() {
   return state;
 }
 
+CaptureState& Current() {
+  CaptureState& state = Capture();
+  if (state.valid && state.serial == WindowCaptureSerial && state.handle == WindowCapture)
+    return state;
+  state.serial = WindowCaptureSerial;
+  state.handle = WindowCapture;
+  state.valid = true;
+  state.threeByteMade = false;
+  state.rows = PixelView();
+  const DibRows dib = CaptureRowsOf(WindowCapture);
+  if (!dib.Empty() && dib.pixelBytes == 4) {
+    // Pixels GDI drew into the section must have landed before they are read.
+    ::GdiFlush();
+    state.decoded.Reset(0, 0);
+    state.rows.bits = dib.bits;
+    state.rows.width = dib.width;
+    state.rows.height = dib.height;
+    state.rows.stride = dib.stride;
+    state.rows.pixelBytes = 4;
+  } else {
+    state.decoded.Decode(WindowCapture);
+    state.rows = state.decoded.View();
+  }
+  return state;
+}
+
+// The inclusive rectangle of the view as a view into it, when it lies inside.
+bool Inside(const PixelView& whole, int left, int top, int right, int bottom, PixelView* area) {
+  if (left < 0 || top < 0 || right >= whole.width || bottom >= whole.height) return false;
+  *area = whole;
+  area->bits = whole.At(left, top);
+  area->width = right - left + 1;
+  area->height = bottom - top + 1;
+  return true;
+}
+
 }  // namespace
 
+PixelView WindowCaptureRows() { return Current().rows; }
+
 PixelView WindowCapturePixels() {
-  CaptureState& state = Capture();
-  if (!state.valid || state.serial != WindowCaptureSerial || state.handle != WindowCapture) {
-    state.pixels.Decode(WindowCapture);
-    state.serial = WindowCaptureSerial;
-    state.handle = WindowCapture;
-    state.valid = true;
+  CaptureState& state = Current();
+  if (state.rows.pixelBytes == 3 || state.rows.Empty()) return state.rows;
+  if (!state.threeByteMade) {
+    state.threeByte.CropFrom(state.rows, 0, 0, state.rows.width - 1, state.rows.height - 1);
+    state.threeByteMade = true;
   }
-  return state.pixels.View();
+  return state.threeByte.View();
 }
 
 void ForgetWindowCapturePixels() { Capture().valid = false; }
+
+PixelView CaptureAreaRows(HWND window, int left, int top, int right, int bottom,
+                          PixelImage& scratch, bool drawFrame) {
+  if (window == ::GetDesktopWindow() || static_cast<int64_t>(right) < left ||
+      static_cast<int64_t>(bottom) < top)
+    return CaptureArea(window, left, top, right, bottom, scratch, drawFrame);
+  const PixelView whole = WindowCaptureRows();
+  if (whole.Empty()) return PixelView();
+  PixelView area;
+  if (Inside(whole, left, top, right, bottom, &area)) return area;
+  scratch.CropFrom(whole, left, top, right, bottom);
+  return scratch.View();
+}
 
 PixelView CaptureArea(HWND window, int left, int top, int right, int bottom,
                       PixelImage& scratch, bool drawFrame) {
@@ -44,15 +102,12 @@ PixelView CaptureArea(HWND window, int left, int top, int right, int bottom,
     return scratch.View();
   }
   if (static_cast<int64_t>(right) < left || static_cast<int64_t>(bottom) < top) return PixelView();
-  const PixelView whole = WindowCapturePixels();
+  const PixelView whole = WindowCaptureRows();
   if (whole.Empty()) return PixelView();
-  if (left >= 0 && top >= 0 && right < whole.width && bottom < whole.height) {
-    PixelView area = whole;
-    area.bits = whole.At(left, top);
-    area.width = right - left + 1;
-    area.height = bottom - top + 1;
-    return area;
-  }
+  PixelView area;
+  if (whole.pixelBytes == 3 && Inside(whole, left, top, right, bottom, &area)) return area;
+  // Only the rectangle is turned into 3-byte pixels (or, off the capture,
+  // filled up with black).
   scratch.CropFrom(whole, left, top, right, bottom);
   return scratch.View();
 }

@@ -11,13 +11,13 @@
 
 int CountColourInBitmap(HBITMAP bitmap, COLORREF colour, int tolerance) {
   PixelImage scratch;
-  return CountColour(DecodeForReading(bitmap, scratch), colour, tolerance);
+  return CountColour(RowsForReading(bitmap, scratch), colour, tolerance);
 }
 
 int CountColourPixels(HWND window, COLORREF colour, int left, int top, int right, int bottom,
                       int tolerance) {
   PixelImage scratch;
-  return CountColour(CaptureArea(window, left, top, right, bottom, scratch), colour, tolerance);
+  return CountColour(CaptureAreaRows(window, left, top, right, bottom, scratch), colour, tolerance);
 }
 
 namespace {
@@ -45,13 +45,13 @@ void HandOut(HBITMAP source, HBITMAP made, HBITMAP* out) {
 bool BitmapCrc32(HBITMAP bitmap, uint32_t* fingerprint) {
   if (!fingerprint) return false;
   PixelImage scratch;
-  return FingerprintOf(DecodeForReading(bitmap, scratch), fingerprint);
+  return FingerprintOf(RowsForReading(bitmap, scratch), fingerprint);
 }
 
 uint32_t RegionCrc32(HWND window, int left, int top, int right, int bottom, bool drawArea) {
   PixelImage scratch;
   uint32_t fingerprint = 0xFFFFFFFFu;
-  FingerprintOf(CaptureArea(window, left, top, right, bottom, scratch), &fingerprint);
+  FingerprintOf(CaptureAreaRows(window, left, top, right, bottom, scratch), &fingerprint);
   if (drawArea) {
     gdi::WindowDc dc(window, true);
     if (dc) DrawFrame(dc.Get(), left, top, right, bottom, DebugPenGreen);

@@ -163,7 +163,7 @@ bool FindCrcInBitmapByValue(HBITMAP picture, uint32_t fingerprint, int width, in
 bool RegionMatchesCrc(HWND window, uint32_t fingerprint, POINT* hit, int left, int top, int right,
                       int bottom, bool drawHit, bool drawArea) {
   PixelImage scratch;
-  const PixelView area = CaptureArea(window, left, top, right, bottom, scratch);
+  const PixelView area = CaptureAreaRows(window, left, top, right, bottom, scratch);
   uint32_t crc = 0xFFFFFFFFu;
   if (!area.indexed && !area.Empty()) crc = CrcOfPixels(area, crc);
   const bool found = crc == fingerprint;

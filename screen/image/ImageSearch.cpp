@@ -9,7 +9,7 @@ namespace {
 
 bool SearchBitmaps(HBITMAP picture, HBITMAP templ, POINT* hit, int percent) {
   PixelImage pictureScratch, templScratch;
-  const PixelView pictureView = DecodeForReading(picture, pictureScratch);
+  const PixelView pictureView = RowsForReading(picture, pictureScratch);
   if (pictureView.Empty()) return false;
   const PixelView templView = DecodeForReading(templ, templScratch);
   const int allowance = FuzzyAllowance(percent, templView.width, templView.height);
@@ -31,7 +31,7 @@ void DrawSearchFrames(HWND window, int left, int top, int right, int bottom, boo
 bool SearchWindow(HWND window, const PixelView& templ, POINT* hit, int left, int top, int right,
                   int bottom, bool drawHit, bool drawArea, int percent) {
   PixelImage scratch;
-  const PixelView area = CaptureArea(window, left, top, right, bottom, scratch);
+  const PixelView area = CaptureAreaRows(window, left, top, right, bottom, scratch);
   POINT found{0, 0};
   const bool ok = SearchTemplate(area, templ, MatchTolerance,
                                  FuzzyAllowance(percent, templ.width, templ.height), &found);
@@ -93,7 +93,7 @@ bool FindBitmapTemplate(HWND window, HBITMAP templ, POINT* hit, int left, int to
 
 bool FindTemplateInBitmap(HBITMAP picture, int templateId, POINT* hit) {
   PixelImage pictureScratch;
-  const PixelView pictureView = DecodeForReading(picture, pictureScratch);
+  const PixelView pictureView = RowsForReading(picture, pictureScratch);
   return SearchTemplate(pictureView, ResourceView(templateId), MatchTolerance, 0, hit);
 }
 

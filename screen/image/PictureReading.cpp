@@ -9,6 +9,12 @@ bool IsPaletteBitmap(HBITMAP bitmap) {
   return description.bmBitsPixel * description.bmPlanes <= 8;
 }
 
+PixelView RowsForReading(HBITMAP bitmap, PixelImage& scratch) {
+  if (bitmap && bitmap == WindowCapture) return WindowCaptureRows();
+  scratch.Decode(bitmap);
+  return scratch.View();
+}
+
 PixelView DecodeForReading(HBITMAP bitmap, PixelImage& scratch) {
   if (bitmap && bitmap == WindowCapture) return WindowCapturePixels();
   scratch.Decode(bitmap);

@@ -14,3 +14,7 @@ bool IsPaletteBitmap(HBITMAP bitmap);
 // The view decoded from a bitmap that is only read: the pixels of the tick's
 // capture when the bitmap is WindowCapture, else decoded into scratch.
 PixelView DecodeForReading(HBITMAP bitmap, PixelImage& scratch);
+
+// As DecodeForReading, for readers that take 3- or 4-byte pixels: the tick's
+// capture is read in place.
+PixelView RowsForReading(HBITMAP bitmap, PixelImage& scratch);

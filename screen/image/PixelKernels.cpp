@@ -29,17 +29,13 @@ const FailTable& Fails() {
   return table;
 }
 
-// Bytes of a step that fail their [low, high] band, as 15 bits.
-inline unsigned FailingBytes(const uint8_t* at, __m128i low, __m128i high) {
+// Bytes of a step that fail their [low, high] band, one bit per byte, of
+// the bytes in used.
+inline unsigned FailingBytes(const uint8_t* at, __m128i low, __m128i high, unsigned used) {
   const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   const __m128i inBand = _mm_cmpeq_epi8(_mm_min_epu8(_mm_max_epu8(p, low), high), p);
-  return ~static_cast<unsigned>(_mm_movemask_epi8(inBand)) & 0x7FFFu;
+  return ~static_cast<unsigned>(_mm_movemask_epi8(inBand)) & used;
 }
-
-struct Band {
-  __m128i low;
-  __m128i high;
-};
 
 inline uint8_t Low(int value, int tolerance) { return static_cast<uint8_t>(std::max(0, value - tolerance)); }
 inline uint8_t High(int value, int tolerance) { return static_cast<uint8_t>(std::min(255, value + tolerance)); }
@@ -51,6 +47,165 @@ int FuzzyAllowance(int percent, int width, int height) {
   const float pixels = static_cast<float>(width * height);
   return static_cast<int>(share * pixels);
 }
+
+namespace {
+
+// One 16-byte comparison of a template row against the picture: the
+// template pixels it covers as a band per byte (bytes that are no pixel of
+// the step, or a pixel another step already covers, take any value), and
+// where it lies from a candidate's top-left pixel.
+struct Step {
+  __m128i low;
+  __m128i high;
+  ptrdiff_t offset;
+};
+
+// Failing template pixels of one step, from the failing bytes.
+template <int PixelBytes>
+inline int FailingPixels(unsigned failingBytes, const uint8_t* threeByteTable);
+
+template <>
+inline int FailingPixels<3>(unsigned failingBytes, const uint8_t* threeByteTable) {
+  return threeByteTable[failingBytes];
+}
+
+template <>
+inline int FailingPixels<4>(unsigned failingBytes, const uint8_t*) {
+  // The unused fourth byte always passes, so a pixel's nibble has bits 0-2;
+  // fold each onto its bit 0, then add the four bits up in bits 12-15.
+  const unsigned folded = (failingBytes | (failingBytes >> 1) | (failingBytes >> 2)) & 0x1111u;
+  return static_cast<int>(((folded * 0x1111u) >> 12) & 0xFu);
+}
+
+// The steps of the template against a picture of PixelBytes per pixel. With
+// 3-byte pixels a step covers 5 pixels and its last byte belongs to the next
+// pixel (the picture's slack covers reads past a row). With 4-byte pixels a
+// step covers 4 pixels and never reads past the template's width: a row's
+// last step starts 4 pixels before the row's end and skips the pixels it
+// shares with the step before.
+template <int PixelBytes>
+std::vector<Step> MakeSteps(const PixelView& templ, int tolerance, ptrdiff_t pictureStride) {
+  const int perStep = PixelBytes == 3 ? 5 : 4;
+  const int w = templ.width, h = templ.height;
+  const int steps = (w + perStep - 1) / perStep;
+  std::vector<Step> out;
+  out.reserve(static_cast<size_t>(steps) * h);
+  for (int j = 0; j < h; ++j) {
+    const uint8_t* row = templ.Row(j);
+    for (int k = 0; k < steps; ++k) {
+      int first = perStep * k;
+      const int covered = first;  // pixels before this one are another step's
+      if (PixelBytes == 4 && first + perStep > w) first = w - perStep;
+      alignas(16) uint8_t low[16], high[16];
+      for (int b = 0; b < 16; ++b) {
+        const int p = first + b / PixelBytes, channel = b % PixelBytes;
+        if (channel == 3 || (b == 15 && PixelBytes == 3) || p >= w || p < covered) {
+          low[b] = 0;
+          high[b] = 255;
+        } else {
+          const int v = row[templ.pixelBytes * p + channel];
+          low[b] = Low(v, tolerance);
+          high[b] = High(v, tolerance);
+        }
+      }
+      Step step;
+      step.low = _mm_load_si128(reinterpret_cast<const __m128i*>(low));
+      step.high = _mm_load_si128(reinterpret_cast<const __m128i*>(high));
+      step.offset = static_cast<ptrdiff_t>(j) * pictureStride + static_cast<ptrdiff_t>(first) * PixelBytes;
+      out.push_back(step);
+    }
+  }
+  return out;
+}
+
+// Sampled candidates below this many make ordering the steps not worth it.
+const int64_t OrderingMinCandidates = 2048;
+const int OrderingSamples = 128;
+
+// Puts the steps that fail most often on candidates of this picture first, so
+// a wrong place is given up after fewer steps. Whether a candidate passes
+// does not depend on the order in which its pixels are compared (the misses
+// only grow), so the result stays the same. The failure rate is counted on a
+// spread of candidates of the picture itself.
+template <int PixelBytes>
+void OrderSteps(std::vector<Step>& steps, const PixelView& picture, int w, int h) {
+  const int columns = picture.width - w + 1, rows = picture.height - h + 1;
+  const int64_t candidates = static_cast<int64_t>(columns) * rows;
+  if (candidates < OrderingMinCandidates || steps.size() < 2) return;
+  const uint8_t* table = Fails().pixels.data();
+  std::vector<int> failures(steps.size(), 0);
+  const int64_t spacing = candidates / OrderingSamples;
+  for (int n = 0; n < OrderingSamples; ++n) {
+    const int64_t at = n * spacing + spacing / 2;
+    const uint8_t* base = picture.At(static_cast<int>(at % columns), static_cast<int>(at / columns));
+    for (size_t i = 0; i < steps.size(); ++i)
+      failures[i] += FailingPixels<PixelBytes>(
+          FailingBytes(base + steps[i].offset, steps[i].low, steps[i].high, 0xFFFFu), table);
+  }
+  std::vector<size_t> order(steps.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return failures[a] > failures[b]; });
+  std::vector<Step> sorted;
+  sorted.reserve(steps.size());
+  for (size_t i : order) sorted.push_back(steps[i]);
+  steps.swap(sorted);
+}
+
+template <int PixelBytes>
+bool ScanCandidates(const PixelView& picture, const PixelView& templ, int tolerance, int allowance,
+                    POINT* hit) {
+  const int w = templ.width, h = templ.height;
+  std::vector<Step> steps = MakeSteps<PixelBytes>(templ, tolerance, picture.stride);
+  OrderSteps<PixelBytes>(steps, picture, w, h);
+  const uint8_t* table = Fails().pixels.data();
+  const unsigned usedBytes = PixelBytes == 3 ? 0x7FFFu : 0xFFFFu;
+  const Step* first = steps.data();
+  const Step* last = first + steps.size();
+  for (int t = 0; t + h <= picture.height; ++t) {
+    const uint8_t* rowStart = picture.Row(t);
+    for (int x = 0; x + w <= picture.width; ++x) {
+      const uint8_t* base = rowStart + static_cast<ptrdiff_t>(x) * PixelBytes;
+      int misses = 0;
+      const Step* step = first;
+      for (; step != last; ++step) {
+        const unsigned failing = FailingBytes(base + step->offset, step->low, step->high, usedBytes);
+        if (!failing) continue;
+        misses += FailingPixels<PixelBytes>(failing, table);
+        if (misses > allowance) break;
+      }
+      if (step == last) {
+        if (hit) *hit = POINT{x + w / 2, t + h / 2};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Templates narrower than a 4-byte step, pixel by pixel.
+bool ScanPixelByPixel(const PixelView& picture, const PixelView& templ, int tolerance,
+                      int allowance, POINT* hit) {
+  const int w = templ.width, h = templ.height;
+  for (int t = 0; t + h <= picture.height; ++t)
+    for (int x = 0; x + w <= picture.width; ++x) {
+      int misses = 0;
+      for (int j = 0; j < h && misses <= allowance; ++j)
+        for (int i = 0; i < w && misses <= allowance; ++i) {
+          const uint8_t* p = picture.At(x + i, t + j);
+          const uint8_t* q = templ.At(i, j);
+          if (PixelIsColour(p, RGB(q[2], q[1], q[0]), tolerance)) continue;
+          ++misses;
+        }
+      if (misses <= allowance) {
+        if (hit) *hit = POINT{x + w / 2, t + h / 2};
+        return true;
+      }
+    }
+  return false;
+}
+
+}  // namespace
 
 bool SearchTemplate(const PixelView& picture, const PixelView& templ, int tolerance, int allowance,
                     POINT* hit) {
@@ -67,79 +222,50 @@ bool SearchTemplate(const PixelView& picture, const PixelView& templ, int tolera
     return true;
   }
   tolerance = std::min(tolerance, 255);
-
-  const int steps = (w + 4) / 5;
-  std::vector<Band> bands(static_cast<size_t>(steps) * h);
-  for (int j = 0; j < h; ++j) {
-    const uint8_t* row = templ.Row(j);
-    for (int k = 0; k < steps; ++k) {
-      alignas(16) uint8_t low[16], high[16];
-      for (int b = 0; b < 16; ++b) {
-        const int p = 5 * k + b / 3;
-        if (b == 15 || p >= w) {
-          low[b] = 0;
-          high[b] = 255;
-        } else {
-          const int v = row[3 * p + b % 3];
-          low[b] = Low(v, tolerance);
-          high[b] = High(v, tolerance);
-        }
-      }
-      Band& band = bands[static_cast<size_t>(j) * steps + k];
-      band.low = _mm_load_si128(reinterpret_cast<const __m128i*>(low));
-      band.high = _mm_load_si128(reinterpret_cast<const __m128i*>(high));
-    }
-  }
-
-  const uint8_t* fails = Fails().pixels.data();
-  const Band* firstBand = bands.data();
-  for (int t = 0; t + h <= picture.height; ++t) {
-    for (int x = 0; x + w <= picture.width; ++x) {
-      int misses = 0;
-      bool passes = true;
-      const Band* band = firstBand;
-      for (int j = 0; j < h && passes; ++j) {
-        const uint8_t* at = picture.At(x, t + j);
-        for (int k = 0; k < steps; ++k, ++band, at += 15) {
-          const unsigned failing = FailingBytes(at, band->low, band->high);
-          if (!failing) continue;
-          misses += fails[failing];
-          if (misses > allowance) {
-            passes = false;
-            break;
-          }
-        }
-      }
-      if (passes) {
-        if (hit) *hit = POINT{x + w / 2, t + h / 2};
-        return true;
-      }
-    }
-  }
-  return false;
+  if (picture.pixelBytes == 3) return ScanCandidates<3>(picture, templ, tolerance, allowance, hit);
+  if (w < 4) return ScanPixelByPixel(picture, templ, tolerance, allowance, hit);
+  return ScanCandidates<4>(picture, templ, tolerance, allowance, hit);
 }
 
 int CountColour(const PixelView& picture, COLORREF colour, int tolerance) {
   if (picture.Empty() || tolerance < 0) return 0;
   tolerance = std::min(tolerance, 255);
   const int channel[3] = {GetBValue(colour), GetGValue(colour), GetRValue(colour)};
+  const int bytes = picture.pixelBytes;
   alignas(16) uint8_t low[16], high[16];
   for (int b = 0; b < 16; ++b) {
-    low[b] = b == 15 ? 0 : Low(channel[b % 3], tolerance);
-    high[b] = b == 15 ? 255 : High(channel[b % 3], tolerance);
+    const bool unused = bytes == 3 ? b == 15 : b % 4 == 3;
+    low[b] = unused ? 0 : Low(channel[b % bytes], tolerance);
+    high[b] = unused ? 255 : High(channel[b % bytes], tolerance);
   }
   const __m128i lowBand = _mm_load_si128(reinterpret_cast<const __m128i*>(low));
   const __m128i highBand = _mm_load_si128(reinterpret_cast<const __m128i*>(high));
   const uint8_t* fails = Fails().pixels.data();
-  const int wholeSteps = picture.width / 5;
-  const int rest = picture.width % 5;
-  const unsigned restMask = (1u << (3 * rest)) - 1;
   int64_t count = 0;
+  if (bytes == 3) {
+    const int wholeSteps = picture.width / 5;
+    const int rest = picture.width % 5;
+    const unsigned restMask = (1u << (3 * rest)) - 1;
+    for (int y = 0; y < picture.height; ++y) {
+      const uint8_t* at = picture.Row(y);
+      int failing = 0;
+      for (int k = 0; k < wholeSteps; ++k, at += 15)
+        failing += fails[FailingBytes(at, lowBand, highBand, 0x7FFFu)];
+      if (rest) failing += fails[FailingBytes(at, lowBand, highBand, restMask)];
+      count += picture.width - failing;
+    }
+    return static_cast<int>(count);
+  }
+  // 4-byte rows carry no slack: the pixels after the last whole step are
+  // tested one by one.
+  const int wholeSteps = picture.width / 4;
   for (int y = 0; y < picture.height; ++y) {
     const uint8_t* at = picture.Row(y);
     int failing = 0;
-    for (int k = 0; k < wholeSteps; ++k, at += 15) failing += fails[FailingBytes(at, lowBand, highBand)];
-    if (rest) failing += fails[FailingBytes(at, lowBand, highBand) & restMask];
+    for (int k = 0; k < wholeSteps; ++k, at += 16)
+      failing += FailingPixels<4>(FailingBytes(at, lowBand, highBand, 0xFFFFu), fails);
+    for (int x = 4 * wholeSteps; x < picture.width; ++x, at += 4)
+      if (!PixelIsColour(at, colour, tolerance)) ++failing;
     count += picture.width - failing;
   }
   return static_cast<int>(count);
@@ -184,8 +310,14 @@ uint32_t CrcOfPixels(const PixelView& picture, uint32_t crc) {
   const CrcSlices& s = Slices();
   const uint32_t* base = CCrc32Static::Table;
   const int bytes = 3 * picture.width;
+  // 4-byte rows are fingerprinted as the 3-byte rows they hold.
+  std::vector<uint8_t> packed(picture.pixelBytes == 3 ? 0 : static_cast<size_t>(bytes));
   for (int y = 0; y < picture.height; ++y) {
     const uint8_t* at = picture.Row(y);
+    if (!packed.empty()) {
+      CopyRowAs24Bit(picture, y, packed.data());
+      at = packed.data();
+    }
     int i = 0;
     for (; i + 8 <= bytes; i += 8, at += 8) {
       const uint32_t low = crc ^ Load32(at), high = Load32(at + 4);

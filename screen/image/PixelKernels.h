@@ -16,12 +16,14 @@ int FuzzyAllowance(int percent, int width, int height);
 
 // Template search with at most allowance failing pixels per candidate
 // (0: exact). Palette images compare for equality and allow no failure.
+// The picture may have 3- or 4-byte pixels, the template 3-byte ones.
 // An empty picture or template, or a template larger than the picture, is a
 // miss; on a miss *hit is untouched.
 bool SearchTemplate(const PixelView& picture, const PixelView& templ, int tolerance, int allowance,
                     POINT* hit);
 
-// Pixels within the tolerance of the colour (per channel, inclusive).
+// Pixels within the tolerance of the colour (per channel, inclusive); 3- or
+// 4-byte pixels.
 int CountColour(const PixelView& picture, COLORREF colour, int tolerance);
 
 // Whether one pixel is of the colour within the tolerance.
@@ -33,8 +35,8 @@ inline bool PixelIsColour(const uint8_t* pixel, COLORREF colour, int tolerance) 
          (dr < 0 ? -dr : dr) <= tolerance;
 }
 
-// Fingerprint of the view's pixel bytes (rows top-down, blue, green, red),
-// continuing from crc.
+// Fingerprint of the view's pixel bytes (rows top-down, blue, green, red; the
+// fourth byte of 4-byte pixels is not part of it), continuing from crc.
 uint32_t CrcOfPixels(const PixelView& picture, uint32_t crc);
 
 // FindColourEdge's search on decoded pixels, with the box already made

@@ -69,12 +69,61 @@ TEST_F(WindowCaptureTest, WindowAreaIsOnePixelLargerAndHoldsThePaintedPixels) {
       if (pixels.GetPixel(x, y) != window.ColourAt(y)) ++wrong;
   EXPECT_EQ(wrong, 0);
 
-  // The next capture replaces the previous bitmap and deletes it.
+  // While the window keeps its size the next capture keeps the bitmap and
+  // renews all of its pixels.
   HBITMAP previous = WindowCapture;
+  {
+    gdi::MemoryDc dc(::CreateCompatibleDC(nullptr));
+    gdi::SelectGuard select(dc.Get(), WindowCapture);
+    ::PatBlt(dc.Get(), 0, 0, kWidth + 1, kHeight + 1, WHITENESS);
+  }
   ASSERT_TRUE(CaptureWindowArea(window.Handle(), WindowCapture));
   EXPECT_EQ(WindowCaptureSerial, serialBefore + 2);
-  EXPECT_EQ(::GetObjectType(previous), 0u);
+  EXPECT_EQ(WindowCapture, previous);
+  const PixelImage again = PixelImage::FromBitmap(WindowCapture);
+  wrong = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (again.GetPixel(x, y) != window.ColourAt(y)) ++wrong;
+  EXPECT_EQ(wrong, 0);
   EXPECT_EQ(gdi::LiveObjects(), liveBefore);
+}
+
+TEST_F(WindowCaptureTest, WindowOfAnotherSizeReplacesTheBitmapAndDeletesThePreviousOne) {
+  TestWindow other(300, 60, 50, 40, {RGB(1, 2, 3)});
+  ASSERT_TRUE(WaitForScreenColour(300 + 49, 60 + 39, RGB(1, 2, 3)));
+  ASSERT_TRUE(CaptureWindowArea(window.Handle(), WindowCapture));
+  HBITMAP previous = WindowCapture;
+  ASSERT_TRUE(CaptureWindowArea(other.Handle(), WindowCapture));
+  EXPECT_NE(WindowCapture, nullptr);
+  EXPECT_EQ(::GetObjectType(previous), 0u);
+  EXPECT_EQ(GetBitmapSize(WindowCapture), std::make_pair(51, 41));
+  EXPECT_EQ(PixelImage::FromBitmap(WindowCapture).GetPixel(49, 39), RGB(1, 2, 3));
+  // Another slot never shares the kept bitmap.
+  HBITMAP own = nullptr;
+  ASSERT_TRUE(CaptureWindowArea(other.Handle(), own));
+  gdi::Bitmap ownedOwn(own);
+  EXPECT_NE(own, WindowCapture);
+  EXPECT_EQ(PixelImage::FromBitmap(own).GetPixel(0, 0), RGB(1, 2, 3));
+}
+
+TEST_F(WindowCaptureTest, PartOffTheScreenIsBlackEvenInAKeptBitmap) {
+  // A window reaching past the screen's left edge, captured over a bitmap
+  // that held other pixels at that place.
+  TestWindow edge(-20, 300, 60, 30, {RGB(200, 100, 50)});
+  ASSERT_TRUE(WaitForScreenColour(39, 329, RGB(200, 100, 50)));
+  ASSERT_TRUE(CaptureWindowArea(edge.Handle(), WindowCapture));
+  {
+    gdi::MemoryDc dc(::CreateCompatibleDC(nullptr));
+    gdi::SelectGuard select(dc.Get(), WindowCapture);
+    ::PatBlt(dc.Get(), 0, 0, 61, 31, WHITENESS);
+  }
+  HBITMAP kept = WindowCapture;
+  ASSERT_TRUE(CaptureWindowArea(edge.Handle(), WindowCapture));
+  EXPECT_EQ(WindowCapture, kept);
+  const PixelImage pixels = PixelImage::FromBitmap(WindowCapture);
+  for (int x : {0, 10, 19}) EXPECT_EQ(pixels.GetPixel(x, 5), RGB(0, 0, 0)) << x;
+  for (int x : {20, 40, 59}) EXPECT_EQ(pixels.GetPixel(x, 5), RGB(200, 100, 50)) << x;
 }
 
 TEST_F(WindowCaptureTest, FailedCaptureLeavesTheSlotEmpty) {

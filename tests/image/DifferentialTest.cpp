@@ -13,6 +13,7 @@
 #include "ImageSearch.h"
 #include "ReferenceImage.h"
 #include "ScreenCapture.h"
+#include "ScreenCopy.h"
 #include "MatchTolerance.h"
 #include "TestPictures.h"
 #include "TextRecog.h"
@@ -136,7 +137,57 @@ LRESULT CALLBACK ShowPicture(HWND window, UINT message, WPARAM wParam, LPARAM lP
   return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
+// The picture as the tick's capture in the form the screen copy makes: a
+// kept 32-bit DIB section, read in place with 4-byte pixels and no slack
+// after its last row.
+class KeptCaptureScope {
+ public:
+  explicit KeptCaptureScope(const PixelImage& picture) : previous_(WindowCapture) {
+    WindowCapture = nullptr;
+    CopyScreenIntoSlot(WindowCapture, 0, 0, picture.Width() - 1, picture.Height() - 1);
+    const DibRows rows = CaptureRowsOf(WindowCapture);
+    EXPECT_EQ(rows.pixelBytes, 4);
+    for (int y = 0; y < rows.height && y < picture.Height(); ++y)
+      for (int x = 0; x < rows.width && x < picture.Width(); ++x) {
+        uint8_t* p = rows.bits + static_cast<size_t>(y) * rows.stride + 4 * x;
+        const COLORREF c = picture.GetPixel(x, y);
+        p[0] = GetBValue(c);
+        p[1] = GetGValue(c);
+        p[2] = GetRValue(c);
+        p[3] = static_cast<uint8_t>(x * 7 + y);  // the unused byte is never read
+      }
+    ++WindowCaptureSerial;
+  }
+  ~KeptCaptureScope() {
+    if (WindowCapture) ::DeleteObject(WindowCapture);
+    WindowCapture = previous_;
+    ++WindowCaptureSerial;
+  }
+  KeptCaptureScope(const KeptCaptureScope&) = delete;
+  KeptCaptureScope& operator=(const KeptCaptureScope&) = delete;
+
+ private:
+  HBITMAP previous_;
+};
+
 }  // namespace
+
+TEST(Differential, RandomPicturesInKeptCaptureRows) {
+  // Narrow pictures too: templates of 1 to 9 pixels against the right and
+  // bottom edges of rows that end with the section's memory.
+  for (uint32_t seed = 21; seed <= 36; ++seed) {
+    const PixelImage picture =
+        Random(4 + static_cast<int>(seed * 7 % 37), 3 + static_cast<int>(seed * 5 % 29), seed, kPalette);
+    KeptCaptureScope scope(picture);
+    CompareCaptureReads(picture, seed, 25);
+  }
+  // Big enough for the search to order its steps from samples.
+  for (uint32_t seed = 40; seed <= 42; ++seed) {
+    const PixelImage picture = Random(160, 120, seed, kPalette);
+    KeptCaptureScope scope(picture);
+    CompareCaptureReads(picture, seed, 20);
+  }
+}
 
 TEST(Differential, RandomPictures) {
   for (uint32_t seed = 1; seed <= 12; ++seed) {
@@ -195,10 +246,17 @@ TEST(Differential, RandomGlyphAreas) {
 TEST(Differential, CardTable) {
   std::vector<GlyphArea> areas;
   const PixelImage table = CardTable(5, &areas);
-  CaptureScope scope(table);
-  CompareCaptureReads(table, 5, 30);
   std::vector<std::string> texts;
-  CompareGlyphReads(GameWindow(), areas, CardTableGlyphs(), &texts);
+  {
+    CaptureScope scope(table);
+    CompareCaptureReads(table, 5, 30);
+    CompareGlyphReads(GameWindow(), areas, CardTableGlyphs(), &texts);
+  }
+  {
+    KeptCaptureScope scope(table);
+    CompareCaptureReads(table, 6, 30);
+    CompareGlyphReads(GameWindow(), areas, CardTableGlyphs(), nullptr);
+  }
   // Every rank and suit of the table is read.
   for (const std::string& text : texts) EXPECT_EQ(1u, text.size()) << text;
   for (const std::string& text : texts) EXPECT_NE(".", text);

@@ -12,6 +12,12 @@
 #include <vector>
 
 #include "GameScreenStatics.h"
+#include "ImageColour.h"
+#include "ImageSearch.h"
+#include "MatchTolerance.h"
+#include "PixelImage.h"
+#include "ScreenCapture.h"
+#include "WindowGeometry.h"
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
 #include "PlayControl.h"
@@ -386,3 +392,106 @@ TEST_F(SimulatorRoad, PageAreaReaches848x600InTwoResizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everything the reader takes from one capture, as text: the anchor
+// template searches of every search area, the header and display-area
+// fingerprints, colour counts and the board.
+std::string ReadingsOf(GameScreen& screen, int width, int height) {
+  std::string out;
+  const POINT a = screen.GetAnchor();
+  const RECT areas[] = {{0, 0, width / 2, height / 2},         {width / 2, 0, width, height / 2},
+                        {0, height / 2, width / 2, height},    {width / 2, height / 2, width, height},
+                        {width / 2 - 30, 0, width / 2 + 30, height},
+                        {0, height / 2 - 30, width, height / 2 + 30},
+                        {a.x - 25, a.y - 25, a.x + 25, a.y + 25}, {width - 60, 70, width, 375}};
+  struct Search {
+    int id, percent, tolerance;
+  } const searches[] = {{988, 15, 45}, {985, 15, 35}, {234, 0, 45}, {230, 0, 45}, {229, 0, 25},
+                        {226, 0, 25},  {223, 0, 25},  {220, 0, 45}, {989, 10, 70}, {990, 15, 70},
+                        {982, 10, 70}, {983, 10, 70}, {237, 0, 25}, {238, 0, 25}, {157, 10, 25},
+                        {216, 10, 25}, {217, 10, 25}};
+  for (const RECT& r : areas)
+    for (const Search& s : searches) {
+      MatchTolerance = s.tolerance;
+      POINT hit = {-7, -7};
+      const bool found =
+          s.percent ? FindTemplateFuzzy(screen.gameWindow, s.id, &hit, r.left, r.top, r.right, r.bottom,
+                                        false, false, s.percent)
+                    : FindTemplate(screen.gameWindow, s.id, &hit, r.left, r.top, r.right, r.bottom, false, false);
+      out += std::to_string(s.id) + (found ? "@" + std::to_string(hit.x) + "," + std::to_string(hit.y) : "-") + " ";
+    }
+  MatchTolerance = 0;
+  out += "\nheader " + std::to_string(RegionCrc32(screen.gameWindow, a.x + 72, a.y - 499, a.x + 672, a.y - 494, false));
+  out += " display " + std::to_string(RegionCrc32(screen.gameWindow, a.x + 56, a.y - 505, a.x + 698, a.y - 31, false));
+  out += " whole " + std::to_string(RegionCrc32(screen.gameWindow, -3, -3, width + 2, height + 2, false));
+  out += " blue " + std::to_string(CountColourPixels(screen.gameWindow, RGB(25, 36, 51), a.x + 54, a.y - 424,
+                                                     a.x + 202, a.y - 394, 5));
+  out += " light " + std::to_string(CountColourPixels(screen.gameWindow, RGB(91, 160, 253), 0, 0, width, height, 35));
+  screen.ReadBoard();
+  out += "\nboard";
+  for (const auto& column : BoardSnapshot.column)
+    for (const card& c : column) out += std::string(" ") + c.rankLetter + c.suitLetter;
+  for (const card& c : BoardSnapshot.waste) out += std::string(" w") + c.rankLetter + c.suitLetter;
+  return out;
+}
+
+// The pixels of a bitmap as 24-bit rows, for comparison byte by byte.
+std::string PixelBytes(HBITMAP bitmap) {
+  const PixelImage image = PixelImage::FromBitmap(bitmap);
+  std::string bytes;
+  for (int y = 0; y < image.Height(); ++y)
+    bytes.append(reinterpret_cast<const char*>(image.Row(y)), static_cast<size_t>(image.Width()) * 3);
+  return bytes;
+}
+
+}  // namespace
+
+// The capture kept in a 32-bit DIB section and read in place gives the same
+// pixels and the same readings as the capture made the old way (a new
+// compatible bitmap per tick, converted to 24-bit rows), on every screen.
+TEST_F(SimulatorRoad, KeptCaptureReadsLikeTheOldCaptureOnEveryScreen) {
+  Simulator sim("--seed 5");
+  ASSERT_NE(sim.Frame(), nullptr);
+  const char* scenes[] = {"--screen 1", "--screen 2", "--screen 3", "--screen 4", "--screen 5",
+                          "--screen 6", "--screen 7", "--screen 8", "--screen 8 --layout B",
+                          "--screen 8 --variant 2", "--screen 10", "--screen 10 --variant 1",
+                          "--screen table --seed 9", "--table-scene won", "--table-scene marks",
+                          "--screen table --seed 4 --draw 3 --draws 2"};
+  for (const char* scene : scenes) {
+    SCOPED_TRACE(scene);
+    sim.Scene(scene);
+    ColdStart();
+    ASSERT_GT(CallsUntilFound(6), 0);
+    // A strip held, as in a table visit, so the board sees face-down columns.
+    if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
+    ReferenceStrip = nullptr;
+    CaptureRect(screen.gameWindow, screen.anchorX + 74, screen.anchorY - 369, screen.anchorX + 132,
+                screen.anchorY - 367, &ReferenceStrip, false);
+    RECT wr = {};
+    ASSERT_TRUE(::GetWindowRect(screen.gameWindow, &wr));
+    const int width = wr.right - wr.left, height = wr.bottom - wr.top;
+
+    ASSERT_TRUE(CaptureWindowArea(screen.gameWindow, WindowCapture));
+    const std::string kept = ReadingsOf(screen, width, height);
+    const std::string keptPixels = PixelBytes(WindowCapture);
+
+    HBITMAP old = nullptr;
+    ASSERT_TRUE(CaptureScreenRect(::GetDesktopWindow(), wr.left, wr.top, wr.right, wr.bottom, &old));
+    HBITMAP keptBitmap = WindowCapture;
+    WindowCapture = old;
+    ++WindowCaptureSerial;
+    const std::string before = ReadingsOf(screen, width, height);
+    const std::string oldPixels = PixelBytes(WindowCapture);
+    WindowCapture = keptBitmap;
+    ++WindowCaptureSerial;
+    ::DeleteObject(old);
+
+    EXPECT_EQ(keptPixels.size(), static_cast<size_t>(width + 1) * (height + 1) * 3);
+    EXPECT_TRUE(keptPixels == oldPixels) << "the captures differ";
+    EXPECT_EQ(kept, before);
+  }
+  if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
+  ReferenceStrip = nullptr;
+}

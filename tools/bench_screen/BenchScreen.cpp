@@ -1,8 +1,16 @@
-// Prints how long the screen reader takes on this machine: one locating call
-// (a sweep call that finds the card table, and a call that tracks it around
-// the known anchor), one full board reading of a busy card table, and one
-// whole screen-state reading. The table is the game simulator's drawing,
-// shown in a window of this program.
+// Prints how long the screen reader takes on this machine, side by side
+// with the bare copy of the game window's rectangle into a kept DIB section
+// (the floor a reading cannot go below), for an 864x700 and a 1600x1000
+// window: the bare copy (32- and 24-bit rows), the copy as it was made
+// before (a new compatible bitmap per tick, converted to 24-bit rows), one
+// locating call (a sweep call that finds the card table, and a call that
+// tracks it around the known anchor), one board reading of a busy card table
+// and one whole screen-state reading; then the ratios, one a line:
+//   ratio reading/floor 864x700: 1.85
+//   ratio sweep/floor 864x700: 4.20
+// The table is the game simulator's drawing, shown in a window of this
+// program. The screen must hold the larger window (scripts/bench-screen.sh
+// starts a large enough Xvfb).
 //   bench_screen [repeats]
 #include <windows.h>
 
@@ -13,12 +21,14 @@
 
 #include "GameScreen.h"
 #include "GameScreenStatics.h"
+#include "GdiOwners.h"
 #include "PixelImage.h"
 #include "SceneRenderer.h"
 #include "ScreenCapture.h"
+#include "ScreenCopy.h"
 #include "ScreenObjects.h"
-#include "TableFacts.h"
 #include "SimGeometry.h"
+#include "TableFacts.h"
 #include "WindowGeometry.h"
 
 namespace {
@@ -89,40 +99,63 @@ std::vector<double> Time(int repeats, P&& prepare, R&& run) {
   return times;
 }
 
+double Median(const std::vector<double>& t) { return t[t.size() / 2]; }
+
 void Report(const char* what, const std::vector<double>& t) {
   double sum = 0;
   for (double v : t) sum += v;
-  std::printf("%-44s median %7.3f ms  mean %7.3f ms  min %7.3f ms  max %7.3f ms  (%zu runs)\n", what,
-              t[t.size() / 2], sum / static_cast<double>(t.size()), t.front(), t.back(), t.size());
+  std::printf("%-46s median %7.3f ms  mean %7.3f ms  min %7.3f ms  max %7.3f ms  (%zu runs)\n", what,
+              Median(t), sum / static_cast<double>(t.size()), t.front(), t.back(), t.size());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-
-  PixelImage page(sim::PageWidth, sim::PageHeight);
+// The page in a browser-like frame of the given size: the page area is the
+// window less the frame's extra width and height, as in the simulator.
+PixelImage FramedTable(int width, int height) {
+  PixelImage page(width - sim::FrameWidthExtra, height - sim::FrameHeightExtra);
   sim::RenderScene(BusyTable(), page);
-  shown = PixelImage(sim::WindowWidth, sim::WindowHeight);
-  for (int y = 0; y < shown.Height(); ++y)
-    for (int x = 0; x < shown.Width(); ++x) shown.SetPixel(x, y, RGB(222, 225, 230));
+  PixelImage framed(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) framed.SetPixel(x, y, RGB(222, 225, 230));
   for (int y = 0; y < page.Height(); ++y)
     for (int x = 0; x < page.Width(); ++x)
-      shown.SetPixel(x + sim::PageOffset.x, y + sim::PageOffset.y, page.GetPixel(x, y));
+      framed.SetPixel(x + sim::PageOffset.x, y + sim::PageOffset.y, page.GetPixel(x, y));
+  return framed;
+}
 
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = ShowProc;
-  wc.hInstance = ::GetModuleHandleA(nullptr);
-  wc.lpszClassName = "BenchScreenPage";
-  ::RegisterClassA(&wc);
-  HWND window = ::CreateWindowExA(0, wc.lpszClassName, "Solitaire bench page", WS_POPUP | WS_VISIBLE, 0, 0,
-                                  shown.Width(), shown.Height(), nullptr, nullptr, wc.hInstance, nullptr);
+// Figures of one window size; false when the table was not found.
+bool BenchWindowSize(int width, int height, int repeats) {
+  shown = FramedTable(width, height);
+  HWND window = ::CreateWindowExA(0, "BenchScreenPage", "Solitaire bench page", WS_POPUP | WS_VISIBLE, 0,
+                                  0, width, height, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
   ::SetForegroundWindow(window);
   Pump();
+  RECT wr = {};
+  ::GetWindowRect(window, &wr);
+  char size[32];
+  std::snprintf(size, sizeof size, "%dx%d", width, height);
+  auto nothing = [&]() {};
 
-  BlankScreenState = CString('.', ElementCount);
+  // The floor: the window's rectangle copied into a kept DIB section, as the
+  // reader's capture is made, and the same into 24-bit rows.
+  gdi::Bitmap kept32(MakeTopDownDib(wr.right - wr.left + 1, wr.bottom - wr.top + 1, 32));
+  gdi::Bitmap kept24(MakeTopDownDib(wr.right - wr.left + 1, wr.bottom - wr.top + 1, 24));
+  const auto floor32 = Time(repeats, nothing, [&]() {
+    CopyScreenInto(kept32.Get(), wr.left, wr.top, wr.right, wr.bottom);
+  });
+  const auto floor24 = Time(repeats, nothing, [&]() {
+    CopyScreenInto(kept24.Get(), wr.left, wr.top, wr.right, wr.bottom);
+  });
+  // The copy as it was made before: a new compatible bitmap filled black,
+  // copied into, then converted to 24-bit rows.
+  PixelImage converted;
+  const auto oldCopy = Time(repeats, nothing, [&]() {
+    HBITMAP raw = nullptr;
+    CaptureScreenRect(::GetDesktopWindow(), wr.left, wr.top, wr.right, wr.bottom, &raw);
+    gdi::Bitmap owned(raw);
+    converted.Decode(raw);
+  });
+
   GameScreen screen;
-
   // Sweep: two calls search areas 1 and 2, the timed third one finds the
   // gear in the lower-left quarter.
   auto sweepPrepare = [&]() {
@@ -132,25 +165,22 @@ int main(int argc, char** argv) {
     screen.LocateGame();
   };
   bool found = true;
-  auto sweepRun = [&]() { found = screen.LocateGame() && found; };
-  const auto sweep = Time(repeats, sweepPrepare, sweepRun);
+  const auto sweep = Time(repeats, sweepPrepare, [&]() { found = screen.LocateGame() && found; });
   if (!found || ScreenMode != 11) {
-    std::printf("the card table was not found: no figures\n");
-    return 1;
+    std::printf("%s: the card table was not found: no figures\n", size);
+    ::DestroyWindow(window);
+    return false;
   }
-  auto nothing = [&]() {};
-  auto trackRun = [&]() { found = screen.LocateGame() && found; };
-  const auto track = Time(repeats, nothing, trackRun);
-
-  // The screen copy every locating call starts with, on its own.
-  auto captureRun = [&]() { CaptureWindowArea(screen.gameWindow, WindowCapture); };
-  const auto capture = Time(repeats, nothing, captureRun);
+  const auto track = Time(repeats, nothing, [&]() { found = screen.LocateGame() && found; });
+  const auto capture =
+      Time(repeats, nothing, [&]() { CaptureWindowArea(screen.gameWindow, WindowCapture); });
 
   // A strip held, as during a table visit, so face-down columns are seen.
+  if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
+  ReferenceStrip = nullptr;
   CaptureRect(screen.gameWindow, screen.anchorX + 74, screen.anchorY - 369, screen.anchorX + 132,
               screen.anchorY - 367, &ReferenceStrip, false);
-  auto boardRun = [&]() { screen.ReadBoard(); };
-  const auto board = Time(repeats, nothing, boardRun);
+  const auto board = Time(repeats, nothing, [&]() { screen.ReadBoard(); });
   int cards = 0, read = 0;
   auto count = [&](const std::vector<card>& pile) {
     for (const card& c : pile) {
@@ -161,19 +191,55 @@ int main(int argc, char** argv) {
   for (const auto& c : BoardSnapshot.column) count(c);
   count(BoardSnapshot.waste);
   for (const auto& f : BoardSnapshot.foundation) count(f);
+  const auto state = Time(repeats, nothing, [&]() { screen.ReadScreenState(); });
 
-  auto stateRun = [&]() { screen.ReadScreenState(); };
-  const auto state = Time(repeats, nothing, stateRun);
-
-  std::printf("screen reader on a %dx%d game window\n", shown.Width(), shown.Height());
+  std::printf("\nscreen reader on a %s game window\n", size);
+  Report("floor: bare copy into a kept 32-bit DIB", floor32);
+  Report("bare copy into a kept 24-bit DIB", floor24);
+  Report("old copy: new bitmap + fill + 24-bit convert", oldCopy);
+  Report("capture of a locating call (kept DIB)", capture);
   Report("locate: sweep call that finds the table", sweep);
   Report("locate: call tracking the known anchor", track);
-  Report("  of which the window's screen copy", capture);
   char line[80];
   std::snprintf(line, sizeof line, "board reading (%d cards, %d with letters)", cards, read);
   Report(line, board);
   Report("screen-state reading (locate + board + rest)", state);
-  std::printf("goal: board reading under 10 ms -> %s\n", board[board.size() / 2] < 10.0 ? "met" : "not met");
+  const double floor = Median(floor32);
+  std::printf("ratio copy24/floor %s: %.2f\n", size, Median(floor24) / floor);
+  std::printf("ratio oldcopy/floor %s: %.2f\n", size, Median(oldCopy) / floor);
+  std::printf("ratio tracking/floor %s: %.2f\n", size, Median(track) / floor);
+  std::printf("ratio reading/floor %s: %.2f\n", size, Median(state) / floor);
+  std::printf("ratio sweep/floor %s: %.2f\n", size, Median(sweep) / floor);
   ::DestroyWindow(window);
-  return 0;
+  if (ReferenceStrip) ::DeleteObject(ReferenceStrip);
+  ReferenceStrip = nullptr;
+  Pump();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = ShowProc;
+  wc.hInstance = ::GetModuleHandleA(nullptr);
+  wc.lpszClassName = "BenchScreenPage";
+  ::RegisterClassA(&wc);
+  BlankScreenState = CString('.', ElementCount);
+  const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN), screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+  struct Size {
+    int width, height;
+  } sizes[] = {{sim::WindowWidth, sim::WindowHeight}, {1600, 1000}};
+  bool all = true;
+  for (const Size& s : sizes) {
+    if (s.width > screenWidth || s.height > screenHeight) {
+      std::printf("%dx%d: the screen (%dx%d) is too small for this window: no figures\n", s.width,
+                  s.height, screenWidth, screenHeight);
+      all = false;
+      continue;
+    }
+    all = BenchWindowSize(s.width, s.height, repeats) && all;
+  }
+  return all ? 0 : 1;
 }

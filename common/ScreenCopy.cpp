@@ -1,0 +1,148 @@
+#include "ScreenCopy.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+
+namespace {
+
+// A DC on the whole screen, made once: taking the screen's DC for every copy
+// costs more than the copy of a small window under Wine.
+HDC ScreenDc() {
+  static const HDC dc = ::CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+  return dc;
+}
+
+// The one memory DC the copies select their target into.
+HDC CopyDc() {
+  static const HDC dc = ::CreateCompatibleDC(nullptr);
+  return dc;
+}
+
+RECT ScreenBounds() {
+  const int x = ::GetSystemMetrics(SM_XVIRTUALSCREEN), y = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int w = ::GetSystemMetrics(SM_CXVIRTUALSCREEN), h = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  if (w <= 0 || h <= 0)
+    return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  return RECT{x, y, x + w, y + h};
+}
+
+// What this file made for a slot the last time: the handle and where its
+// pixels lie, so a handle that was deleted and handed out again for another
+// bitmap is not taken for the kept one.
+struct KeptDib {
+  HBITMAP handle = nullptr;
+  DibRows rows;
+};
+
+std::map<const HBITMAP*, KeptDib>& KeptDibs() {
+  static std::map<const HBITMAP*, KeptDib> kept;
+  return kept;
+}
+
+bool InclusiveSize(int left, int top, int right, int bottom, int* width, int* height) {
+  const int64_t w = static_cast<int64_t>(right) - left + 1;
+  const int64_t h = static_cast<int64_t>(bottom) - top + 1;
+  if (w <= 0 || h <= 0 || w > 1 << 15 || h > 1 << 15) return false;
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Where a DIB section's pixels lie. GDI's description does not tell a
+// top-down section from a bottom-up one, so this is only used on sections
+// made here, which are all top-down.
+DibRows DescribeDib(HBITMAP bitmap) {
+  DibRows rows;
+  DIBSECTION section{};
+  if (!bitmap || ::GetObject(bitmap, sizeof(section), &section) != sizeof(section)) return rows;
+  const int bitCount = section.dsBm.bmBitsPixel;
+  if (!section.dsBm.bmBits || (bitCount != 24 && bitCount != 32)) return rows;
+  rows.bits = static_cast<uint8_t*>(section.dsBm.bmBits);
+  rows.width = section.dsBm.bmWidth;
+  rows.height = section.dsBm.bmHeight < 0 ? -section.dsBm.bmHeight : section.dsBm.bmHeight;
+  rows.stride = section.dsBm.bmWidthBytes;
+  rows.pixelBytes = bitCount / 8;
+  return rows;
+}
+
+bool SameRows(const DibRows& a, const DibRows& b) {
+  return a.bits == b.bits && a.width == b.width && a.height == b.height && a.stride == b.stride &&
+         a.pixelBytes == b.pixelBytes;
+}
+
+}  // namespace
+
+DibRows CaptureRowsOf(HBITMAP bitmap) {
+  if (!bitmap) return DibRows();
+  for (const auto& slot : KeptDibs()) {
+    if (slot.second.handle != bitmap) continue;
+    const DibRows now = DescribeDib(bitmap);
+    if (!now.Empty() && SameRows(now, slot.second.rows)) return now;
+  }
+  return DibRows();
+}
+
+HBITMAP MakeTopDownDib(int width, int height, int bitsPerPixel) {
+  if (width <= 0 || height <= 0 || (bitsPerPixel != 24 && bitsPerPixel != 32)) return nullptr;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // negative: rows top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = static_cast<WORD>(bitsPerPixel);
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap && !bits) {
+    ::DeleteObject(bitmap);
+    return nullptr;
+  }
+  return bitmap;
+}
+
+bool CopyScreenInto(HBITMAP target, int left, int top, int right, int bottom) {
+  int width = 0, height = 0;
+  if (!target || !InclusiveSize(left, top, right, bottom, &width, &height)) return false;
+  const HDC screen = ScreenDc(), memory = CopyDc();
+  if (!screen || !memory) return false;
+  const HGDIOBJ previous = ::SelectObject(memory, target);
+  if (!previous || previous == HGDI_ERROR) return false;
+  const RECT bounds = ScreenBounds();
+  const RECT wanted{left, top, right + 1, bottom + 1};
+  RECT on{};
+  bool copied = true;
+  if (!::IntersectRect(&on, &wanted, &bounds)) {
+    ::PatBlt(memory, 0, 0, width, height, BLACKNESS);
+  } else {
+    if (!::EqualRect(&on, &wanted)) ::PatBlt(memory, 0, 0, width, height, BLACKNESS);
+    copied = ::BitBlt(memory, on.left - left, on.top - top, on.right - on.left, on.bottom - on.top,
+                      screen, on.left, on.top, SRCCOPY) != FALSE;
+  }
+  ::SelectObject(memory, previous);
+  ::GdiFlush();
+  return copied;
+}
+
+bool CopyScreenIntoSlot(HBITMAP& slot, int left, int top, int right, int bottom) {
+  KeptDib& kept = KeptDibs()[&slot];
+  int width = 0, height = 0;
+  const bool sized = InclusiveSize(left, top, right, bottom, &width, &height);
+  bool reuse = false;
+  if (sized && slot && slot == kept.handle) {
+    const DibRows now = DescribeDib(slot);
+    reuse = !now.Empty() && SameRows(now, kept.rows) && now.width == width && now.height == height;
+  }
+  if (!reuse) {
+    if (slot) ::DeleteObject(slot);
+    slot = sized ? MakeTopDownDib(width, height, CapturePixelBits) : nullptr;
+    kept.handle = slot;
+    kept.rows = DescribeDib(slot);
+  }
+  if (!slot) return false;
+  return CopyScreenInto(slot, left, top, right, bottom);
+}

@@ -1,0 +1,49 @@
+// The screen copy every locating call starts with, made cheap: the window's
+// rectangle goes straight into a DIB section that is kept while the window
+// keeps its size, so a tick makes no bitmap, clears nothing and converts
+// nothing. The rows are 32 bits per pixel (blue, green, red, unused byte),
+// top-down: under Wine on a 24-bit X display that is the server's own pixel
+// layout, and a copy into 24-bit rows costs about 60 % more (measured by
+// tools/bench_screen).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+// Bits per pixel of the kept captures.
+constexpr int CapturePixelBits = 32;
+
+// Where the pixels of a capture made by CopyScreenIntoSlot lie, while that
+// bitmap is alive and unchanged in size; all zero for any other bitmap
+// (NULL included). Reads GDI's description only; CopyScreenIntoSlot flushes
+// GDI before it returns, but pixels drawn into the bitmap later need a
+// GdiFlush before they are read.
+struct DibRows {
+  uint8_t* bits = nullptr;  // top-left pixel
+  int width = 0;
+  int height = 0;
+  int stride = 0;      // bytes from one row to the next
+  int pixelBytes = 0;  // 3 or 4
+  bool Empty() const { return !bits || width <= 0 || height <= 0; }
+};
+DibRows CaptureRowsOf(HBITMAP bitmap);
+
+// A new top-down DIB section of 24 or 32 bits per pixel, black; NULL when
+// the size is not positive or GDI refuses.
+HBITMAP MakeTopDownDib(int width, int height, int bitsPerPixel);
+
+// Copies the screen's inclusive rectangle into the top-left corner of a DIB
+// section at least that large. Only the part on the screen is read; when the
+// rectangle leaves the screen the target is first made black, so the result
+// is what a copy onto a black bitmap gives. Returns whether the copy
+// succeeded (a rectangle wholly off the screen copies nothing and succeeds).
+bool CopyScreenInto(HBITMAP target, int left, int top, int right, int bottom);
+
+// The screen copy of CaptureWindowArea: fills slot with the screen's
+// inclusive rectangle. The bitmap the slot holds is kept and written over
+// when it is the DIB section this function made for the slot last time and
+// the size is unchanged; otherwise it is deleted and a new DIB section takes
+// its place. The slot ends up NULL when no bitmap could be made. Returns
+// whether the copy succeeded.
+bool CopyScreenIntoSlot(HBITMAP& slot, int left, int top, int right, int bottom);
