@@ -6,8 +6,6 @@ CBrenlowApp theApp;
 
 std::uint32_t HintStartTick = 0;
 NOTIFYICONDATAA TrayIconData = {};
-HICON OptionsBrowseIcon = nullptr;
-HICON OptionsPlayIcon = nullptr;
 
 CBrenlowApp::CBrenlowApp() : CWinApp(nullptr) {}
 

@@ -24,7 +24,6 @@ extern CBrenlowApp theApp;
 extern std::uint32_t HintStartTick;
 // The notification-area icon's record, filled once by the main dialog's start.
 extern NOTIFYICONDATAA TrayIconData;
-// The options dialog's browse and play button icons (16 x 16), loaded by the
-// main dialog's start.
-extern HICON OptionsBrowseIcon;
-extern HICON OptionsPlayIcon;
+// The options dialog's browse and play button icons (16 x 16) are loaded by
+// the main dialog's start.
+#include "OptionsIcons.h"

@@ -139,6 +139,10 @@ class CBrenlowDlg : public CSkinDialog {
   void OnClockTimer();
   void OnTrayTimer();
   bool BugReportWindowOpen() const;
+  // The notification-area icon: removed on every way back and on close,
+  // added again when the taskbar restarts while the window is hidden.
+  void RemoveTrayIcon();
+  void OnTaskbarCreated();
 
   GameStatistics statistics;
   HoldToStopWatch holdWatch;

@@ -1,0 +1,4 @@
+#include "OptionsIcons.h"
+
+HICON OptionsBrowseIcon = nullptr;
+HICON OptionsPlayIcon = nullptr;

@@ -1,0 +1,402 @@
+// The main dialog's menu commands, the notification-area icon and closing:
+// the dialog runs modally on the test's thread, a second thread posts what a
+// user's clicks would send and watches the windows, the settings file and
+// the pages the commands open.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "AppPaths.h"
+#include "BrenlowApp.h"
+#include "BrenlowDlg.h"
+#include "MainDialogIds.h"
+#include "ModalDriver.h"
+#include "OptionsIds.h"
+#include "PlayControl.h"
+#include "Settings.h"
+#include "SiteAddresses.h"
+#include "SupportLibrary.h"
+#include "TableFacts.h"
+#include "TempSettingsFolder.h"
+
+namespace {
+
+const char* const kMainTitle = "Vantrel Zorvik 6.6 - Pemmer version";
+constexpr DWORD kTrayDelayWaitMs = 2000;
+
+std::vector<std::string> openedPages;
+void RecordPage(const char* address) { openedPages.push_back(address); }
+
+bool TrayIconShown();
+
+// The main dialog without its monitoring, so nothing but the test changes it.
+// It notes whether its icon was still shown when its window was destroyed
+// (later the platform may drop the icon of a window that is gone anyway).
+class QuietDialog : public CBrenlowDlg {
+ public:
+  QuietDialog() {
+    MapMessage(WM_DESTROY, [this](WPARAM, LPARAM) {
+      iconAtDestroy = TrayIconShown();
+      return Default();
+    });
+  }
+  bool iconAtDestroy = false;
+  BOOL OnInitDialog() override {
+    const BOOL result = CBrenlowDlg::OnInitDialog();
+    KillTimer(kMonitorTimer);
+    KillTimer(kClockEnableTimer);
+    return result;
+  }
+  std::string Text(int slot) const { return m_texts[slot].str(); }
+};
+
+// The icon of TrayIconData is shown: only a shown icon can be modified.
+bool TrayIconShown() {
+  NOTIFYICONDATAA probe = TrayIconData;
+  return ::Shell_NotifyIconA(NIM_MODIFY, &probe) != FALSE;
+}
+
+bool Topmost(HWND window) { return (::GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+void PostTray(HWND dialog, UINT mouseMessage, WPARAM iconId = 1) {
+  ::PostMessageA(dialog, WM_TRAY_NOTIFY, iconId, mouseMessage);
+}
+
+void PostMenuCommand(HWND dialog, UINT id) { ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+// Waits until the dialog has handled everything posted to it so far.
+void Settle(HWND dialog) {
+  ::Sleep(50);
+  ::SendMessageA(dialog, WM_NULL, 0, 0);
+}
+
+template <typename Test>
+bool WaitFor(Test test, DWORD timeoutMs = kTrayDelayWaitMs) {
+  const DWORD start = ::GetTickCount();
+  while (!test()) {
+    if (::GetTickCount() - start > timeoutMs) return false;
+    ::Sleep(20);
+  }
+  return true;
+}
+
+void PressKey(WORD key) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = key;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, input, sizeof(INPUT));
+  ::Sleep(50);
+}
+
+// The visible pop-up menu window of this process, if one is open.
+HWND OpenPopupMenu() {
+  HWND menu = nullptr;
+  while ((menu = ::FindWindowExA(nullptr, menu, "#32768", nullptr))) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(menu, &process);
+    if (process == ::GetCurrentProcessId() && ::IsWindowVisible(menu)) return menu;
+  }
+  return nullptr;
+}
+
+class MainCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSettingsToStartValues();
+    AutoPlayActive = false;
+    ScreenMode = 0;
+    openedPages.clear();
+    previousOpener = SetPageOpener(&RecordPage);
+  }
+  void TearDown() override {
+    SetPageOpener(previousOpener);
+    ::Shell_NotifyIconA(NIM_DELETE, &TrayIconData);
+    ResetSettingsToStartValues();
+    ScreenMode = 0;
+  }
+
+  // Runs the main dialog while script works it; the script ends the run.
+  INT_PTR RunDialog(const std::function<void(HWND)>& script) {
+    QuietDialog dialog;
+    theApp.m_pMainWnd = &dialog;
+    shown = &dialog;
+    bool found = true;
+    INT_PTR result;
+    {
+      ModalDriver driver([&] {
+        HWND window = WaitForOwnWindow(kMainTitle);
+        found = window != nullptr;
+        if (found) script(window);
+      });
+      result = dialog.DoModal();
+    }
+    theApp.m_pMainWnd = nullptr;
+    shown = nullptr;
+    iconAtDestroy = dialog.iconAtDestroy;
+    EXPECT_TRUE(found) << "the main dialog did not show";
+    return result;
+  }
+
+  TempSettingsFolder folder;
+  PageOpener previousOpener = nullptr;
+  QuietDialog* shown = nullptr;
+  bool iconAtDestroy = false;
+};
+
+TEST_F(MainCommandsTest, PageCommandsOpenTheirPagesAndTheQuietOnesNothing) {
+  const UINT commands[] = {ID_ROOM_TAB_20S, ID_ROOM_TAB_30S,  ID_ROOM_TAB_40S, ID_ROOM_TAB_50,
+                           ID_ROOM_TAB_TEENS, ID_ROOMS_PEMMER, ID_WEBSITE,      ID_REQUEST_A_FEATURE,
+                           ID_REFER_A_ZORVIK, ID_INSTRUCTIONS, ID_NOTHING_32786, ID_NOTHING_32787,
+                           IDC_TEST_BUTTON};
+  RunDialog([&](HWND dialog) {
+    for (UINT id : commands) PostMenuCommand(dialog, id);
+    Settle(dialog);
+    ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+  });
+  const std::string help = std::string(GetAppDirectory().c_str()) + "\\Instructions.html";
+  EXPECT_EQ(openedPages,
+            (std::vector<std::string>{site::kRoomTab20s, site::kRoomTab30s, site::kRoomTab40s, site::kRoomTab50,
+                                      site::kRoomTabTeens, site::kRoomPemmer, site::kForumPage,
+                                      site::kRequestFeaturePage, site::kReferFriendPage, help}));
+}
+
+TEST_F(MainCommandsTest, RoomPagesAreOnTheGameSiteOverHttps) {
+  const char* const rooms[] = {site::kRoomTab20s, site::kRoomTab30s,    site::kRoomTab40s,
+                               site::kRoomTab50,  site::kRoomTabTeens, site::kRoomPemmer};
+  const char* const paths[] = {"/games/quack?tab=20s", "/games/quack?tab=30s",   "/games/quack?tab=40s",
+                               "/games/quack?tab=50",  "/games/quack?tab=teens", "/games/ostrand"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(std::string(rooms[i]), std::string(site::kGameSite) + paths[i]);
+    EXPECT_EQ(std::string(rooms[i]).rfind("https://", 0), 0u);
+  }
+}
+
+TEST_F(MainCommandsTest, MinimiseWithoutTheTraySettingLeavesANormalMinimisedWindow) {
+  folder.WriteIni("[GENERAL]\r\nMinimizeToTray:=0\r\n");
+  bool iconic = false, visible = false, icon = true;
+  RunDialog([&](HWND dialog) {
+    ::PostMessageA(dialog, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    WaitFor([&] { return ::IsIconic(dialog) != FALSE; });
+    ::Sleep(300);  // past the tray timer's delay
+    Settle(dialog);
+    iconic = ::IsIconic(dialog) != FALSE;
+    visible = ::IsWindowVisible(dialog) != FALSE;
+    icon = TrayIconShown();
+    ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+  });
+  EXPECT_TRUE(iconic);
+  EXPECT_TRUE(visible);
+  EXPECT_FALSE(icon);
+}
+
+TEST_F(MainCommandsTest, MinimiseToTheTrayAndBackByDoubleClickAndByRestore) {
+  // The dialog reads its settings at its start.
+  folder.WriteIni("[GENERAL]\r\nMinimizeToTray:=1\r\n");
+  bool hiddenWithIcon = false, otherIconIgnored = false, backInFront = false, iconGoneAfterDouble = false;
+  bool hiddenAgain = false, backByRestore = false, iconGoneAfterRestore = false, menuShown = false;
+  RunDialog([&](HWND dialog) {
+    ::PostMessageA(dialog, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    hiddenWithIcon = WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
+    // Messages of another icon id, and other mouse messages, change nothing.
+    PostTray(dialog, WM_LBUTTONDBLCLK, 2);
+    PostTray(dialog, WM_LBUTTONDOWN);
+    PostTray(dialog, WM_MOUSEMOVE);
+    Settle(dialog);
+    otherIconIgnored = !::IsWindowVisible(dialog) && TrayIconShown();
+
+    // Something else is in front; the double click brings the window there.
+    ::SetForegroundWindow(::GetDesktopWindow());
+    PostTray(dialog, WM_LBUTTONDBLCLK);
+    backInFront = WaitFor([&] {
+      return ::IsWindowVisible(dialog) && !::IsIconic(dialog) && ::GetForegroundWindow() == dialog;
+    });
+    iconGoneAfterDouble = !TrayIconShown();
+
+    ::PostMessageA(dialog, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    hiddenAgain = WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
+    // The right button opens the notification menu; its first item is Restore.
+    PostTray(dialog, WM_RBUTTONDOWN);
+    menuShown = WaitFor([&] { return OpenPopupMenu() != nullptr; });
+    if (menuShown) {
+      PressKey(VK_DOWN);
+      PressKey(VK_RETURN);
+    }
+    backByRestore = WaitFor([&] { return ::IsWindowVisible(dialog) && !::IsIconic(dialog); });
+    iconGoneAfterRestore = !TrayIconShown();
+    ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+  });
+  EXPECT_TRUE(hiddenWithIcon);
+  EXPECT_TRUE(otherIconIgnored);
+  EXPECT_TRUE(backInFront);
+  EXPECT_TRUE(iconGoneAfterDouble);
+  EXPECT_TRUE(hiddenAgain);
+  EXPECT_TRUE(menuShown);
+  EXPECT_TRUE(backByRestore);
+  EXPECT_TRUE(iconGoneAfterRestore);
+}
+
+TEST_F(MainCommandsTest, RestoreCommandShowsTheWindowAndRemovesTheIcon) {
+  bool hidden = false, restored = false, iconGone = false;
+  RunDialog([&](HWND dialog) {
+    ::PostMessageA(dialog, WM_TIMER, kTrayTimer, 0);
+    hidden = WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
+    PostMenuCommand(dialog, ID_TRAY_RESTORE);
+    restored = WaitFor([&] { return ::IsWindowVisible(dialog) && !::IsIconic(dialog); });
+    Settle(dialog);
+    iconGone = !TrayIconShown();
+    ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+  });
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(restored);
+  EXPECT_TRUE(iconGone);
+}
+
+TEST_F(MainCommandsTest, RestartedTaskbarGetsTheIconAgainWhileHidden) {
+  const UINT taskbarCreated = ::RegisterWindowMessageA("TaskbarCreated");
+  bool readded = false, notAddedWhileShown = false;
+  RunDialog([&](HWND dialog) {
+    ::PostMessageA(dialog, WM_TIMER, kTrayTimer, 0);
+    WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
+    // The taskbar went away with the icon; then it is back.
+    NOTIFYICONDATAA gone = TrayIconData;
+    ::Shell_NotifyIconA(NIM_DELETE, &gone);
+    ::PostMessageA(dialog, taskbarCreated, 0, 0);
+    readded = WaitFor([] { return TrayIconShown(); });
+    PostMenuCommand(dialog, ID_TRAY_RESTORE);
+    WaitFor([&] { return ::IsWindowVisible(dialog) != FALSE; });
+    ::PostMessageA(dialog, taskbarCreated, 0, 0);
+    Settle(dialog);
+    notAddedWhileShown = !TrayIconShown();
+    ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+  });
+  EXPECT_TRUE(readded);
+  EXPECT_TRUE(notAddedWhileShown);
+}
+
+// Every way to close removes the icon: the close box (WM_CLOSE), the
+// notification menu's "Exit" (through the application object).
+TEST_F(MainCommandsTest, ClosingRemovesTheIconOnEveryPath) {
+  const UINT closers[] = {WM_CLOSE, ID_APP_EXIT_COMMAND};
+  for (UINT closer : closers) {
+    bool iconBefore = false;
+    const INT_PTR result = RunDialog([&](HWND dialog) {
+      ::PostMessageA(dialog, WM_TIMER, kTrayTimer, 0);
+      iconBefore = WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
+      if (closer == WM_CLOSE) {
+        ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+      } else {
+        PostMenuCommand(dialog, closer);
+      }
+    });
+    EXPECT_TRUE(iconBefore) << closer;
+    EXPECT_NE(result, -1) << closer;
+    EXPECT_FALSE(iconAtDestroy) << "icon left after " << closer;
+  }
+}
+
+TEST_F(MainCommandsTest, ExitInTheNotificationMenuClosesTheProgram) {
+  bool menuShown = false;
+  const INT_PTR result = RunDialog([&](HWND dialog) {
+    ::PostMessageA(dialog, WM_TIMER, kTrayTimer, 0);
+    WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
+    PostTray(dialog, WM_CONTEXTMENU);
+    menuShown = WaitFor([&] { return OpenPopupMenu() != nullptr; });
+    // Restore, Options, Exit: the third item.
+    for (int i = 0; i < 3; ++i) PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    if (!WaitForWindowGone(dialog, 3000)) ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+  });
+  EXPECT_TRUE(menuShown);
+  EXPECT_NE(result, -1);
+  EXPECT_FALSE(iconAtDestroy);
+}
+
+TEST_F(MainCommandsTest, ConfirmedOptionsAreReloadedAndTopmostChangesAtOnce) {
+  bool topmostBefore = false, topmostAfter = true, cancelKept = false;
+  RunDialog([&](HWND dialog) {
+    topmostBefore = Topmost(dialog);
+    // The tray menu's "Options" and Cancel: nothing changes.
+    PostMenuCommand(dialog, ID_TRAY_OPTIONS);
+    HWND options = WaitForOwnWindow("Program options");
+    if (options) {
+      ClickButton(options, IDC_ALWAYS_ON_TOP);
+      PostCommand(options, IDCANCEL);
+      WaitForWindowGone(options);
+    }
+    Settle(dialog);
+    cancelKept = Topmost(dialog);
+    // The menu bar's "Program options" and OK.
+    PostMenuCommand(dialog, ID_PROGRAM_OPTIONS);
+    options = WaitForOwnWindow("Program options");
+    if (options) {
+      ClickButton(options, IDC_ALWAYS_ON_TOP);
+      MoveSlider(options, IDC_PLAY_SPEED, 8);
+      PostCommand(options, IDOK);
+      WaitForWindowGone(options);
+    }
+    Settle(dialog);
+    topmostAfter = Topmost(dialog);
+    ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+  });
+  EXPECT_TRUE(topmostBefore);
+  EXPECT_TRUE(cancelKept);
+  EXPECT_FALSE(topmostAfter);
+  EXPECT_FALSE(AlwaysOnTop);
+  EXPECT_EQ(PlaySpeed, 8);
+  EXPECT_EQ(folder.ReadIni().find("AlwaysOnTop:=0") != std::string::npos, true) << folder.ReadIni();
+}
+
+TEST_F(MainCommandsTest, AboutCommandShowsTheAboutBox) {
+  bool shownBox = false, closed = false;
+  RunDialog([&](HWND dialog) {
+    PostMenuCommand(dialog, ID_ABOUT);
+    HWND about = WaitForOwnWindow("About Vantrel Zorvik");
+    shownBox = about != nullptr;
+    if (about) {
+      PostCommand(about, IDOK);
+      closed = WaitForWindowGone(about);
+    }
+    ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+  });
+  EXPECT_TRUE(shownBox);
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(MainCommandsTest, BugReportShowsTheScreenInformationWhileItIsOpen) {
+  struct Round {
+    int screenMode;
+    const char* whileOpen;
+  };
+  const Round rounds[] = {{11, "Screen: 11:120,45"}, {0, ""}};
+  for (const Round& round : rounds) {
+    ScreenMode = round.screenMode;
+    std::string during = "unread", after = "unread";
+    bool reportShown = false;
+    RunDialog([&](HWND dialog) {
+      shown->Screen().anchorX = 120;
+      shown->Screen().anchorY = 45;
+      PostMenuCommand(dialog, ID_SUBMIT_BUG_REPORT);
+      HWND report = nullptr;
+      reportShown = WaitFor([&] { return (report = ::FindWindowA("libBRDlg", "Send Bug Report")) != nullptr; });
+      // The main dialog's thread waits in the report's window meanwhile.
+      during = shown->Text(kScreenInfoSlot);
+      if (report) {
+        PostCommand(report, IDCANCEL);
+        WaitForWindowGone(report);
+      }
+      Settle(dialog);
+      after = shown->Text(kScreenInfoSlot);
+      ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+    });
+    EXPECT_TRUE(reportShown);
+    EXPECT_EQ(during, round.whileOpen);
+    EXPECT_EQ(after, " ");
+  }
+}
+
+}  // namespace
