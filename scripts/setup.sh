@@ -3,7 +3,7 @@
 # skipping what is already present.
 set -euo pipefail
 
-packages=(g++-mingw-w64-x86-64 wine64 xvfb cmake make googletest)
+packages=(g++-mingw-w64-x86-64 wine64 fonts-wine xvfb cmake make googletest)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

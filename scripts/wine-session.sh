@@ -36,6 +36,7 @@ session_start_wine() {
     echo "session: creating the Wine prefix (once, about 10 s)"
     "$wine_bin" wineboot -i >/dev/null 2>&1 || true
   fi
+  session_install_fonts
   "$wineserver_bin" -p >/dev/null 2>&1 || true
   # Without a window manager, Wine waits 2 s for one whenever a managed
   # top-level window is hidden or destroyed; unmanaged windows close at once.
@@ -44,6 +45,17 @@ session_start_wine() {
   # a service started by the first test would hold that test's output pipe
   # open and CTest would wait for it until the timeout.
   "$wine_bin" wineboot >/dev/null 2>&1 </dev/null || true
+}
+
+# Wine does not find the fonts it ships (Debian: fonts-wine) from this
+# prefix by itself: every "MS Sans Serif" falls back to one substitute and,
+# without Marlett, caption buttons draw as the letters "0 1 r". Copies of
+# them in the prefix's Fonts folder are found like installed fonts.
+session_install_fonts() {
+  local shipped=/usr/share/wine/fonts fonts=$WINEPREFIX/drive_c/windows/Fonts
+  [[ -d $shipped ]] || return 0
+  mkdir -p "$fonts"
+  cp -n "$shipped"/* "$fonts"/ 2>/dev/null || true
 }
 
 # A Unix path as the Windows program sees it (Z: maps the root).
