@@ -61,3 +61,40 @@ int CString::ReverseFind(char ch) const {
   const size_t at = text_.rfind(ch);
   return at == std::string::npos ? -1 : static_cast<int>(at);
 }
+
+int CString::Replace(const char* oldText, const char* newText) {
+  if (!oldText || !*oldText) return 0;
+  const std::string from(oldText);
+  const std::string to(newText ? newText : "");
+  int count = 0;
+  for (size_t at = text_.find(from); at != std::string::npos; at = text_.find(from, at + to.size())) {
+    text_.replace(at, from.size(), to);
+    ++count;
+  }
+  return count;
+}
+
+int CString::Replace(char oldChar, char newChar) {
+  int count = 0;
+  for (char& ch : text_) {
+    if (ch == oldChar) {
+      ch = newChar;
+      ++count;
+    }
+  }
+  return count;
+}
+
+char* CString::GetBuffer(int minLength) {
+  const size_t wanted = static_cast<size_t>(std::max(minLength, 0));
+  if (text_.size() < wanted) text_.resize(wanted, '\0');
+  return &text_[0];
+}
+
+void CString::ReleaseBuffer(int newLength) {
+  if (newLength < 0) {
+    text_.resize(std::char_traits<char>::length(text_.c_str()));
+    return;
+  }
+  text_.resize(std::min(static_cast<size_t>(newLength), text_.size()));
+}

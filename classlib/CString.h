@@ -55,6 +55,18 @@ class CString {
   int Find(char ch, int start = 0) const;
   int Find(const char* sub, int start = 0) const;
   int ReverseFind(char ch) const;
+  // Replaces every occurrence, left to right, without rescanning the
+  // replacement; returns how many were replaced. An empty old text replaces
+  // nothing.
+  int Replace(const char* oldText, const char* newText);
+  int Replace(char oldChar, char newChar);
+
+  // A writable buffer of at least minLength characters (plus the
+  // terminator) holding the current text; ReleaseBuffer then takes the text
+  // up to the first terminator, or newLength characters (clamped to the
+  // buffer). Nothing else may touch the string between the two calls.
+  char* GetBuffer(int minLength);
+  void ReleaseBuffer(int newLength = -1);
 
   operator const char*() const { return text_.c_str(); }  // NOLINT: implicit like the original
   const char* c_str() const { return text_.c_str(); }
@@ -77,4 +89,23 @@ class CString {
   std::string text_;
 };
 
-using CStringArray = std::vector<CString>;
+// A growable array of texts; a standard vector underneath, with the class
+// library's names for the calls the program makes.
+class CStringArray : public std::vector<CString> {
+ public:
+  // Appends and returns the new element's index.
+  int Add(const CString& text) {
+    push_back(text);
+    return static_cast<int>(size()) - 1;
+  }
+  int GetSize() const { return static_cast<int>(size()); }
+  int GetCount() const { return GetSize(); }
+  bool IsEmpty() const { return empty(); }
+  void RemoveAll() { clear(); }
+  // Throws std::out_of_range for an index outside the array.
+  const CString& GetAt(int index) const { return at(Checked(index)); }
+  void SetAt(int index, const CString& text) { at(Checked(index)) = text; }
+
+ private:
+  static size_t Checked(int index) { return index < 0 ? static_cast<size_t>(-1) : static_cast<size_t>(index); }
+};

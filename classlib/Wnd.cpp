@@ -94,12 +94,18 @@ void CWnd::ScreenToClient(RECT* rect) const {
   ::ScreenToClient(m_hWnd, &corners[1]);
 }
 
-CString CWnd::GetWindowText() const {
-  const int length = ::GetWindowTextLengthA(m_hWnd);
+namespace {
+CString WindowTextOf(HWND window) {
+  const int length = ::GetWindowTextLengthA(window);
   std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-  ::GetWindowTextA(m_hWnd, text.data(), length + 1);
+  ::GetWindowTextA(window, text.data(), length + 1);
   return CString(text.data());
 }
+}  // namespace
+
+CString CWnd::GetWindowText() const { return WindowTextOf(m_hWnd); }
+
+CString CDlgItem::GetWindowText() const { return WindowTextOf(m_hWnd); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL big) {
   return reinterpret_cast<HICON>(

@@ -35,6 +35,36 @@ constexpr UINT kAcceleratorCode = 1;
 // rather than another notification of a control.
 bool IsCommandMessage(WPARAM wParam, LPARAM lParam);
 
+// A control of a dialog as GetDlgItem hands it out: a handle with the thin
+// window functions. It converts to the handle, so platform calls take it
+// as they are, and it answers the arrow as the class library's pointer does
+// (GetDlgItem(id)->EnableWindow(FALSE)). For a missing control the handle is
+// null and every call fails as the platform's would.
+class CDlgItem {
+ public:
+  explicit CDlgItem(HWND window = nullptr) : m_hWnd(window) {}
+  HWND m_hWnd;
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  operator HWND() const { return m_hWnd; }  // NOLINT: used where a handle is wanted
+  CDlgItem* operator->() { return this; }
+  const CDlgItem* operator->() const { return this; }
+
+  BOOL ShowWindow(int show) const { return ::ShowWindow(m_hWnd, show); }
+  BOOL EnableWindow(BOOL enable = TRUE) const { return ::EnableWindow(m_hWnd, enable); }
+  BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+  BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE) const {
+    ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+  }
+  void GetWindowRect(RECT* rect) const { ::GetWindowRect(m_hWnd, rect); }
+  void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
+  void SetWindowText(const char* text) const { ::SetWindowTextA(m_hWnd, text); }
+  CString GetWindowText() const;
+  void Invalidate(BOOL erase = TRUE) const { ::InvalidateRect(m_hWnd, nullptr, erase); }
+  HWND SetFocus() const { return ::SetFocus(m_hWnd); }
+  LRESULT SendMessage(UINT msg, WPARAM w = 0, LPARAM l = 0) const { return ::SendMessageA(m_hWnd, msg, w, l); }
+};
+
 class CWnd {
  public:
   CWnd() = default;
@@ -62,7 +92,7 @@ class CWnd {
   virtual BOOL PreTranslateMessage(MSG* msg);
 
   // Thin window functions.
-  HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+  CDlgItem GetDlgItem(int id) const { return CDlgItem(::GetDlgItem(m_hWnd, id)); }
   HWND GetParent() const { return ::GetParent(m_hWnd); }
   HWND GetOwner() const { return ::GetWindow(m_hWnd, GW_OWNER); }
   BOOL ShowWindow(int show) { return ::ShowWindow(m_hWnd, show); }

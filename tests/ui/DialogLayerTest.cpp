@@ -196,6 +196,24 @@ TEST(DialogLayer, DataExchangeBothWays) {
   EXPECT_EQ(dialog.selection, 0);
 }
 
+TEST(DialogLayer, GetDlgItemHandsOutAWrapper) {
+  LayerDialog dialog([](LayerDialog& d) {
+    d.GetDlgItem(IDC_EDIT)->SetWindowText("typed");
+    EXPECT_EQ(std::string(d.GetDlgItem(IDC_EDIT)->GetWindowText().c_str()), "typed");
+    d.GetDlgItem(IDC_GO)->EnableWindow(FALSE);
+    EXPECT_FALSE(::IsWindowEnabled(d.GetDlgItem(IDC_GO)));  // usable as a handle
+    d.GetDlgItem(IDC_GO)->EnableWindow(TRUE);
+    EXPECT_TRUE(d.GetDlgItem(IDC_GO)->IsWindowEnabled());
+    d.GetDlgItem(IDC_GO)->MoveWindow(3, 4, 50, 20);
+    RECT r{};
+    d.GetDlgItem(IDC_GO)->GetWindowRect(&r);
+    EXPECT_EQ(r.right - r.left, 50);
+    EXPECT_EQ(d.GetDlgItem(4711).GetSafeHwnd(), nullptr);  // no such control
+    EXPECT_FALSE(d.GetDlgItem(4711)->EnableWindow(FALSE));
+  });
+  dialog.DoModal();
+}
+
 TEST(DialogLayer, NestedMessageDoesNotDisturbTheOuterDefault) {
   std::string title;
   LayerDialog dialog([&](LayerDialog& d) {
