@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CString {
@@ -93,6 +94,9 @@ class CString {
 // library's names for the calls the program makes.
 class CStringArray : public std::vector<CString> {
  public:
+  using std::vector<CString>::vector;
+  CStringArray() = default;
+  CStringArray(std::vector<CString> texts) : std::vector<CString>(std::move(texts)) {}  // NOLINT: a vector is one
   // Appends and returns the new element's index.
   int Add(const CString& text) {
     push_back(text);

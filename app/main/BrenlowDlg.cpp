@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "AppPaths.h"
 #include "BrenlowApp.h"
 #include "DialogSizing.h"
 #include "InterfaceResources.h"
@@ -71,7 +72,7 @@ BOOL CBrenlowDlg::OnInitDialog() {
   LoadSettings();
   if (AlwaysOnTop) SetForegroundWindow();
   ApplyAlwaysOnTop();
-  PlayStartSound(PlaySoundOnStart2, SoundFile, ProgramDirectory());
+  PlayStartSound(PlaySoundOnStart2, SoundFile, GetAppDirectory());
   clockEnabled = 0;
   readyForStep = 1;
   SetSkinText(kGamesSlot, "Games: 0", TRUE);

@@ -17,16 +17,7 @@ SoundFilePlayer SetSoundFilePlayer(SoundFilePlayer player);
 // The flags the start sound is played with.
 constexpr UINT kStartSoundFlags = SND_ASYNC | SND_FILENAME | SND_NODEFAULT;
 
-// The running program's folder, without a trailing backslash; empty when its
-// path holds none. Any path length.
-CString ProgramDirectory();
-// soundFile resolved against folder: slashes in the folder become
-// backslashes, the folder ends with exactly one backslash and holds no
-// doubled one; a file with a drive letter is taken as it is, any other is
-// appended to the folder. Any length.
-CString ResolveSoundFile(const CString& folder, const char* soundFile);
-
-// Plays soundFile, resolved against folder (a name without a drive lies in
-// the folder), when enabled and the name is not empty. True when a sound was
+// Plays soundFile, resolved against folder with MakeFullPath (a name without
+// a drive lies in the folder), when enabled and the name is not empty. True when a sound was
 // handed to the player.
 bool PlayStartSound(bool enabled, const CString& soundFile, const CString& folder);

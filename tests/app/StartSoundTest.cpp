@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AppPaths.h"
 #include "StartSound.h"
 
 namespace {
@@ -47,41 +48,22 @@ TEST_F(StartSoundTest, NothingWhenOffOrWithoutAName) {
 
 TEST_F(StartSoundTest, AMissingFileDoesNotStopAnything) {
   SetSoundFilePlayer(nullptr);  // the platform's own call, with a file that is not there
-  EXPECT_TRUE(PlayStartSound(true, "no-such-sound.wav", ProgramDirectory()));
+  EXPECT_TRUE(PlayStartSound(true, "no-such-sound.wav", GetAppDirectory()));
 }
 
-TEST(ResolveSoundFile, Table) {
-  struct Case {
-    const char* folder;
-    const char* file;
-    const char* path;
-  };
-  const Case cases[] = {
-      {"C:/Games/Tool", "a.wav", "C:\\Games\\Tool\\a.wav"},
-      {"C:\\Games\\Tool\\", "a.wav", "C:\\Games\\Tool\\a.wav"},
-      {"C:\\Games\\Tool", "D:\\snd\\a.wav", "D:\\snd\\a.wav"},
-      {"C:\\Games\\Tool", "snd\\a.wav", "C:\\Games\\Tool\\snd\\a.wav"},
-      {"C:\\Games\\Tool", "\\snd\\a.wav", "C:\\Games\\Tool\\\\snd\\a.wav"},
-      {"\\\\host\\share\\Tool", "a.wav", "\\host\\share\\Tool\\a.wav"},
-      {"C://Games//Tool//", "a.wav", "C:\\Games\\Tool\\a.wav"},
-      {"", "a.wav", "\\a.wav"},
-  };
-  for (const Case& c : cases) EXPECT_STREQ(ResolveSoundFile(c.folder, c.file).c_str(), c.path) << c.folder << " + " << c.file;
-}
-
-TEST(ResolveSoundFile, LongFoldersAreNotCut) {
+// Long folders reach the player whole: no fixed-size path buffer on the way.
+TEST_F(StartSoundTest, LongFoldersAreNotCut) {
   std::string folder = "C:";
   while (folder.size() < 1000) folder += "\\a-rather-long-folder-name";
-  const CString path = ResolveSoundFile(folder.c_str(), "Quillon.wav");
-  EXPECT_EQ(path.str(), folder + "\\Quillon.wav");
+  EXPECT_TRUE(PlayStartSound(true, "Quillon.wav", folder.c_str()));
+  ASSERT_EQ(Played.size(), 1u);
+  EXPECT_EQ(Played[0].path, folder + "\\Quillon.wav");
 }
 
-TEST(ProgramDirectory, IsThisProgramsFolder) {
-  char module[1024] = {};
-  ::GetModuleFileNameA(nullptr, module, sizeof(module));
-  std::string expected(module);
-  expected.erase(expected.rfind('\\'));
-  EXPECT_EQ(ProgramDirectory().str(), expected);
+TEST_F(StartSoundTest, AFileWithADriveIsPlayedAsItIs) {
+  EXPECT_TRUE(PlayStartSound(true, "D:\\snd\\a.wav", "C:\\Games"));
+  ASSERT_EQ(Played.size(), 1u);
+  EXPECT_EQ(Played[0].path, "D:\\snd\\a.wav");
 }
 
 }  // namespace
