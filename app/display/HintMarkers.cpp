@@ -5,7 +5,7 @@
 
 namespace {
 constexpr POINT kDefaultElementPosition = {60, 80};
-constexpr int kLastSnapshotElement = 14;  // elements 0..14 show first
+constexpr int kLastSnapshotElement = element::kLastButton;  // elements 0..14 show first
 constexpr int kLastHintedElement = 18;    // 14..18 show when a hint points at them
 
 bool Present(const CString& state, int index) {
@@ -30,10 +30,10 @@ void FillElementPositions(POINT positions[kDisplayElementCount]) {
   // The end-of-game element and the first element sit higher; 15, 16 and 17
   // get places of their own, so a marker on one of them names it.
   positions[0] = POINT{60, 60};
-  positions[14] = POINT{60, 60};
-  positions[15] = POINT{60, 61};
-  positions[16] = POINT{60, 62};
-  positions[17] = POINT{60, 63};
+  positions[element::kNextGame] = POINT{60, 60};
+  positions[element::kNoProgressButton] = POINT{60, 61};
+  positions[element::kFirstPowerUp] = POINT{60, 62};
+  positions[element::kSecondPowerUp] = POINT{60, 63};
 }
 
 TableScale ScaleForCapture(const RECT& r) {

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "CString.h"
+#include "ScreenElements.h"
 
 constexpr int kMarkerCount = 5;
-constexpr int kDisplayElementCount = 27;
+constexpr int kDisplayElementCount = kScreenElementCount;
 // The action code that plays the move points; codes below it are elements.
 constexpr int kMoveActionCode = 26;
 

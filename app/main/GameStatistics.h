@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "CString.h"
+#include "ScreenElements.h"
 
 // Armed by a state without the end-of-game and tokens elements while the game
 // is in front; disarmed by the first end-of-game state and the first tokens
@@ -15,8 +16,8 @@ extern bool InGame;
 extern bool TokensPending;
 
 // Screen-state positions the statistics look at.
-constexpr int kEndOfGameElement = 14;
-constexpr int kTokensElement = 24;
+constexpr int kEndOfGameElement = element::kNextGame;
+constexpr int kTokensElement = element::kTokens;
 
 // Whether the element at index is marked present. Positions a short state
 // does not have count as absent.
