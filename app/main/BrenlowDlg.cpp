@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "AppPaths.h"
 #include "BrenlowApp.h"
 #include "DialogSizing.h"
 #include "InterfaceResources.h"
@@ -72,7 +71,7 @@ BOOL CBrenlowDlg::OnInitDialog() {
   LoadSettings();
   if (AlwaysOnTop) SetForegroundWindow();
   ApplyAlwaysOnTop();
-  PlayStartSound(PlaySoundOnStart2, SoundFile, GetAppDirectory());
+  PlayStartSound(PlaySoundOnStart2, SoundFile);
   clockEnabled = 0;
   readyForStep = 1;
   SetSkinText(kGamesSlot, "Games: 0", TRUE);

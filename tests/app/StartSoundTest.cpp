@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppPaths.h"
+#include "SoundPlayer.h"
 #include "StartSound.h"
 
 namespace {
@@ -24,46 +25,37 @@ class StartSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Played.clear();
-    previous_ = SetSoundFilePlayer(&RecordSound);
+    previous_ = ReplaceSoundPlayer(&RecordSound);
   }
-  void TearDown() override { SetSoundFilePlayer(previous_); }
+  void TearDown() override { ReplaceSoundPlayer(previous_); }
 
  private:
-  SoundFilePlayer previous_ = nullptr;
+  SoundPlayerCall previous_ = nullptr;
 };
 
 TEST_F(StartSoundTest, PlaysTheFileBesideTheProgramAsAFile) {
-  EXPECT_TRUE(PlayStartSound(true, "Quillon.wav", "C:\\Games\\Tool"));
+  EXPECT_TRUE(PlayStartSound(true, "Quillon.wav"));
   ASSERT_EQ(Played.size(), 1u);
-  EXPECT_EQ(Played[0].path, "C:\\Games\\Tool\\Quillon.wav");
+  EXPECT_EQ(Played[0].path, GetAppDirectory().str() + "\\Quillon.wav");
   // As a file: no registry alias, no default sound for a missing file.
   EXPECT_EQ(Played[0].flags, static_cast<UINT>(SND_ASYNC | SND_FILENAME | SND_NODEFAULT));
 }
 
+TEST_F(StartSoundTest, AFileWithADriveIsPlayedAsItIs) {
+  EXPECT_TRUE(PlayStartSound(true, "D:\\snd\\a.wav"));
+  ASSERT_EQ(Played.size(), 1u);
+  EXPECT_EQ(Played[0].path, "D:\\snd\\a.wav");
+}
+
 TEST_F(StartSoundTest, NothingWhenOffOrWithoutAName) {
-  EXPECT_FALSE(PlayStartSound(false, "Quillon.wav", "C:\\Games"));
-  EXPECT_FALSE(PlayStartSound(true, "", "C:\\Games"));
+  EXPECT_FALSE(PlayStartSound(false, "Quillon.wav"));
+  EXPECT_FALSE(PlayStartSound(true, ""));
   EXPECT_TRUE(Played.empty());
 }
 
 TEST_F(StartSoundTest, AMissingFileDoesNotStopAnything) {
-  SetSoundFilePlayer(nullptr);  // the platform's own call, with a file that is not there
-  EXPECT_TRUE(PlayStartSound(true, "no-such-sound.wav", GetAppDirectory()));
-}
-
-// Long folders reach the player whole: no fixed-size path buffer on the way.
-TEST_F(StartSoundTest, LongFoldersAreNotCut) {
-  std::string folder = "C:";
-  while (folder.size() < 1000) folder += "\\a-rather-long-folder-name";
-  EXPECT_TRUE(PlayStartSound(true, "Quillon.wav", folder.c_str()));
-  ASSERT_EQ(Played.size(), 1u);
-  EXPECT_EQ(Played[0].path, folder + "\\Quillon.wav");
-}
-
-TEST_F(StartSoundTest, AFileWithADriveIsPlayedAsItIs) {
-  EXPECT_TRUE(PlayStartSound(true, "D:\\snd\\a.wav", "C:\\Games"));
-  ASSERT_EQ(Played.size(), 1u);
-  EXPECT_EQ(Played[0].path, "D:\\snd\\a.wav");
+  ReplaceSoundPlayer(nullptr);  // the platform's own call, with a file that is not there
+  EXPECT_TRUE(PlayStartSound(true, "no-such-sound.wav"));
 }
 
 }  // namespace
