@@ -24,8 +24,11 @@ constexpr unsigned kGameWaitMs = 180000;
 // The engine's move is where the display puts it within this many pixels
 // (the marker's dot is found by its centroid).
 constexpr int kMarkerSlack = 2;
-// The table picture in the display shows the cards' white faces.
-constexpr int kMinCardFacePixels = 150;
+// The table picture in the display shows the stock's and the columns' card
+// backs (the display draws white as clear, so the card faces show the felt).
+const COLORREF kCardBack = RGB(25, 36, 51);
+constexpr int kCardBackTolerance = 12;
+constexpr int kMinCardBackPixels = 50;
 
 // Where the display draws the card table: the area it captures lies at these
 // offsets from the table's anchor (window-relative), and it is shrunk into a
@@ -68,10 +71,11 @@ bool MarkedNear(const std::vector<POINT>& markers, POINT expected) {
   return false;
 }
 
-int WhitePixels(const PixelImage& picture) {
+int CardBackPixels(const PixelImage& picture) {
   int count = 0;
   for (int y = 0; y < picture.Height(); ++y)
-    for (int x = 0; x < picture.Width(); ++x) count += ColoursNear(picture.GetPixel(x, y), RGB(255, 255, 255), 12);
+    for (int x = 0; x < picture.Width(); ++x)
+      count += ColoursNear(picture.GetPixel(x, y), kCardBack, kCardBackTolerance);
   return count;
 }
 
@@ -106,7 +110,7 @@ TEST(ProgramEndToEnd, ShowsTheEnginesMoveThenAutoPlaysAWholeGame) {
       },
       kMarkerWaitMs, 100))
       << "no hint marker on the display";
-  EXPECT_GE(WhitePixels(shown), kMinCardFacePixels) << "the display does not show the table's cards";
+  EXPECT_GE(CardBackPixels(shown), kMinCardBackPixels) << "the display does not show the table";
   CaptureWholeScreen().SaveBmp("end_to_end_hint.bmp");
 
   // Play Hint plays that move, once.
