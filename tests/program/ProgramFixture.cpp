@@ -11,7 +11,9 @@ const char* const kGamePosition = "400,0";
 constexpr int kProgramLeft = 8, kProgramTop = 8;
 
 bool Placed(ProgramProcess& program, bool started) {
-  if (started) MoveWindowTo(program.Window(), kProgramLeft, kProgramTop);
+  if (started) {
+    EXPECT_TRUE(MoveWindowTo(program.Window(), kProgramLeft, kProgramTop)) << "the window did not move aside";
+  }
   return started;
 }
 

@@ -55,7 +55,13 @@ bool PostTimer(HWND window, UINT_PTR timerId) {
   return PostMessageA(window, WM_TIMER, timerId, 0) != FALSE;
 }
 
-bool MoveWindowTo(HWND window, int x, int y) {
-  return SetWindowPos(window, nullptr, x, y, 0, 0,
-                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS) != FALSE;
+bool MoveWindowTo(HWND window, int x, int y, unsigned timeoutMs) {
+  if (!SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS))
+    return false;
+  return WaitUntil(
+      [window, x, y] {
+        RECT r{};
+        return GetWindowRect(window, &r) && r.left == x && r.top == y;
+      },
+      timeoutMs);
 }

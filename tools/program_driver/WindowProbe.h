@@ -27,9 +27,6 @@ POINT CursorPosition();
 bool PostCommand(HWND dialog, int controlId);
 // A timer message: the dialog's timer handler runs at once for that timer.
 bool PostTimer(HWND window, UINT_PTR timerId);
-// Moves the window (a user's drag) without resizing it or changing its band;
-// asynchronous, so a busy window never blocks the caller.
-bool MoveWindowTo(HWND window, int x, int y);
 
 // Waits, polling every pollMs, until the test is true or timeoutMs passed;
 // the test's last result.
@@ -42,3 +39,8 @@ bool WaitUntil(Test test, unsigned timeoutMs, unsigned pollMs = 50) {
     Sleep(pollMs);
   }
 }
+
+// Moves the window (a user's drag) without resizing it or changing its band.
+// The move is posted to the window's thread, so a busy window never blocks
+// the caller; waits up to timeoutMs until it has moved.
+bool MoveWindowTo(HWND window, int x, int y, unsigned timeoutMs = 5000);
