@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# The main job: set-up, build, then the assistant auto-playing the simulated
-# game under Wine. It prints each game's result and the totals and saves
-# pictures of the games, as the assistant saw them, to out/.
+# The main job: set-up, build, then the real program auto-playing the
+# simulated game under Wine, started and pressed as a user would: the demo
+# writes the program's settings file (fastest speed, playing on), starts the
+# simulator and the program, presses AutoPlay, lets it play, closes it and
+# prints the program's statistics and the simulator's figures. A screenshot
+# of the whole screen (the program beside the game) goes to out/, and as
+# docs/program-playing.png to the README.
 #   GAMES=N (default 2), SEED=S (default 1): how many games, from which deal.
 #   RUN_ON_DISPLAY=1: use the X display in $DISPLAY (to watch) instead of Xvfb.
 set -euo pipefail
@@ -14,10 +18,14 @@ session_start
 out=$root/out
 mkdir -p "$out"
 rm -f "$out"/*.bmp "$out"/*.png
-cd "$build/tools/core_loop"
-"$wine_bin" ./core_loop.exe --games "${GAMES:-2}" --seed "${SEED:-1}" --shots "$(winepath_of "$out")" \
-  --sim-log "$(winepath_of "$out/simulator.jsonl")"
-if command -v python3 >/dev/null; then
-  for bmp in "$out"/*.bmp; do python3 "$root/tools/make_pictures/bmp_to_png.py" "$bmp" "${bmp%.bmp}.png"; done
+cd "$build/tools/demo_run"
+status=0
+"$wine_bin" ./demo_run.exe --games "${GAMES:-2}" --seed "${SEED:-1}" \
+  --shot "$(winepath_of "$out/program-playing.bmp")" \
+  --sim-log "$(winepath_of "$out/simulator.jsonl")" || status=$?
+if command -v python3 >/dev/null && [[ -f $out/program-playing.bmp ]]; then
+  python3 "$root/tools/make_pictures/bmp_to_png.py" "$out/program-playing.bmp" "$out/program-playing.png"
+  cp "$out/program-playing.png" "$root/docs/program-playing.png"
 fi
-echo "run: pictures of the games (table-N: game N in play, game-N: its end) and the simulator's log are in $out"
+echo "run: the screenshot of the program beside the game and the simulator's log are in $out"
+exit "$status"

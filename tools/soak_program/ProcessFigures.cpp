@@ -1,0 +1,68 @@
+#include "ProcessFigures.h"
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "GdiOwners.h"
+
+namespace {
+
+// Wine's GetProcessHandleCount answers 0: count the handle values that the
+// process holds instead (handles are multiples of 4).
+constexpr unsigned kHandleStep = 4;
+constexpr unsigned kHighestHandle = 1u << 16;
+
+unsigned long CountHandles() {
+  unsigned long count = 0;
+  for (uintptr_t value = kHandleStep; value < kHighestHandle; value += kHandleStep) {
+    DWORD flags = 0;
+    if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) ++count;
+  }
+  return count;
+}
+
+// Wine leaves PrivateUsage at 0; the host's own count of the process's
+// private memory is readable through the Unix root.
+std::size_t HostStatusBytes(const char* field) {
+  std::ifstream status("Z:\\proc\\self\\status");
+  const std::string key = std::string(field) + ":";
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(key, 0) == 0)
+      return static_cast<std::size_t>(std::strtoull(line.c_str() + key.size(), nullptr, 10)) * 1024;
+  }
+  return 0;
+}
+
+}  // namespace
+
+ProcessFigures MeasureProcess() {
+  ProcessFigures f;
+  const HANDLE self = GetCurrentProcess();
+  f.gdiObjects = GetGuiResources(self, GR_GDIOBJECTS);
+  f.userObjects = GetGuiResources(self, GR_USEROBJECTS);
+  DWORD handles = 0;
+  if (GetProcessHandleCount(self, &handles)) f.handles = handles;
+  if (f.handles == 0) f.handles = CountHandles();
+  PROCESS_MEMORY_COUNTERS_EX memory{};
+  memory.cb = sizeof memory;
+  if (GetProcessMemoryInfo(self, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory))
+    f.privateBytes = memory.PrivateUsage;
+  if (f.privateBytes == 0) f.privateBytes = HostStatusBytes("VmData");
+  f.residentBytes = HostStatusBytes("VmRSS");
+  f.gdiOwners = gdi::LiveObjects();
+  return f;
+}
+
+std::string Describe(const ProcessFigures& f) {
+  char text[256];
+  std::snprintf(text, sizeof text, "GDI objects %lu, user objects %lu, handles %lu, private bytes %zu, resident bytes %zu, GDI owners %ld",
+                f.gdiObjects, f.userObjects, f.handles, f.privateBytes, f.residentBytes, f.gdiOwners);
+  return text;
+}
