@@ -72,8 +72,15 @@ HWND MakeGameWindow(const char* title) {
 HWND MakeOwnerWindow() {
   HWND window = ::CreateWindowExA(0, "Static", "Support test owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 200,
                                   100, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-  ::SetActiveWindow(window);
-  PumpMessages();
+  // The report takes the active window as its owner. Windows of earlier tests
+  // or other programs on the display may still be in front, so bring this one
+  // forward and wait until it is really active.
+  for (int attempt = 0; attempt < 50 && ::GetActiveWindow() != window; ++attempt) {
+    ::SetForegroundWindow(window);
+    ::SetActiveWindow(window);
+    PumpMessages();
+    ::Sleep(10);
+  }
   return window;
 }
 
@@ -108,6 +115,7 @@ void DescribeAndSend(Seen& seen, HWND owner) {
 TEST_F(BugReportTest, SendWritesTheReportFolderWithThePictureOfTheGameWindow) {
   HWND game = MakeGameWindow("Klondike - Pemmer Games");
   HWND owner = MakeOwnerWindow();  // the active window when the command comes
+  ASSERT_EQ(::GetActiveWindow(), owner) << "the test's own window could not be made active";
   Seen seen;
   {
     DriverThread driver([&] { DescribeAndSend(seen, owner); });

@@ -8,7 +8,10 @@ const DWORD kPollPause = 20;
 
 HWND WaitForTopWindow(const char* className, const char* title) {
   for (int round = 0; round < kPollRounds; ++round) {
-    if (HWND found = ::FindWindowA(className, title)) return found;
+    // A window is made hidden and shown once it is ready for the user (the
+    // bug report disables its owner in between), so wait until it shows.
+    HWND found = ::FindWindowA(className, title);
+    if (found && ::IsWindowVisible(found)) return found;
     ::Sleep(kPollPause);
   }
   return nullptr;
