@@ -68,15 +68,7 @@ class AboutBoxTest : public ::testing::Test {
   INT_PTR RunBox(const std::function<void(HWND)>& script) {
     CAboutDlg box;
     bool found = true;
-    INT_PTR result;
-    {
-      ModalDriver driver([&] {
-        HWND window = WaitForOwnWindow(kTitle);
-        found = window != nullptr;
-        if (found) script(window);
-      });
-      result = box.DoModal();
-    }
+    const INT_PTR result = RunModalWithScript(box, kTitle, script, found);
     EXPECT_TRUE(found) << "the About box did not show";
     return result;
   }

@@ -126,15 +126,7 @@ class MainCommandsTest : public ::testing::Test {
     theApp.m_pMainWnd = &dialog;
     shown = &dialog;
     bool found = true;
-    INT_PTR result;
-    {
-      ModalDriver driver([&] {
-        HWND window = WaitForOwnWindow(kMainTitle);
-        found = window != nullptr;
-        if (found) script(window);
-      });
-      result = dialog.DoModal();
-    }
+    const INT_PTR result = RunModalWithScript(dialog, kMainTitle, script, found);
     theApp.m_pMainWnd = nullptr;
     shown = nullptr;
     iconAtDestroy = dialog.iconAtDestroy;

@@ -219,12 +219,14 @@ TEST_F(SimulatorPlaybackTest, PlayedMovesAreTheMovesTheSimulatorLogs) {
 
   // Draw the whole stock with plain clicks, then the redeal mark's click
   // turns the waste back over. The clicks alternate 40 px apart so that two
-  // in a row do not make a double click.
+  // in a row do not make a double click. The cursor stays where it clicked:
+  // under Wine a warp back to where it was may reach the server after the
+  // next click's move on a loaded machine and press the button there.
   const ScreenPoint stock = mirror.StockDrawPoint();
   for (int draw = 0; !mirror.Stock().empty(); ++draw) {
     const size_t before = Gestures().size();
     const int x = stock.x + (draw % 2 == 0 ? -20 : 20);
-    ASSERT_TRUE(ClickInRect(screen.gameWindow, x - 3, stock.y - 3, x + 3, stock.y + 3, 0, true, 20, 0, 8));
+    ASSERT_TRUE(ClickInRect(screen.gameWindow, x - 3, stock.y - 3, x + 3, stock.y + 3, 0, false, 20, 0, 8));
     const std::string gesture = NextGesture(before, "click");
     ASSERT_EQ(JsonMember(gesture, "result"), "moved") << gesture;
     mirror.Click(stock.x, stock.y);

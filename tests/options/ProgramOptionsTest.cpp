@@ -119,15 +119,7 @@ class ProgramOptionsTest : public ::testing::Test {
   INT_PTR RunDialog(const std::function<void(HWND)>& script) {
     CProgramOptions dialog;
     bool found = true;
-    INT_PTR result;
-    {
-      ModalDriver driver([&] {
-        HWND window = WaitForOwnWindow(kTitle);
-        found = window != nullptr;
-        if (found) script(window);
-      });
-      result = dialog.DoModal();
-    }
+    const INT_PTR result = RunModalWithScript(dialog, kTitle, script, found);
     EXPECT_TRUE(found) << "the dialog did not show";
     return result;
   }

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "ClassLib.h"
+
 class ModalDriver {
  public:
   explicit ModalDriver(std::function<void()> script) : thread_(std::move(script)) {}
@@ -22,6 +24,12 @@ class ModalDriver {
  private:
   std::thread thread_;
 };
+
+// Runs dialog.DoModal() on this thread while script works the dialog's window
+// (found by its title) from a second thread; the script must end the run.
+// found tells whether the window showed (the script does not run otherwise).
+INT_PTR RunModalWithScript(CDialog& dialog, const char* title, const std::function<void(HWND)>& script,
+                           bool& found);
 
 // A visible top-level window of this process with this title, waited for up
 // to timeoutMs; nullptr when none came.

@@ -23,6 +23,17 @@ BOOL CALLBACK FindOwnWindow(HWND window, LPARAM context) {
 }
 }  // namespace
 
+INT_PTR RunModalWithScript(CDialog& dialog, const char* title, const std::function<void(HWND)>& script,
+                           bool& found) {
+  found = true;
+  ModalDriver driver([&] {
+    HWND window = WaitForOwnWindow(title);
+    found = window != nullptr;
+    if (found) script(window);
+  });
+  return dialog.DoModal();
+}
+
 HWND WaitForOwnWindow(const char* title, DWORD timeoutMs) {
   const DWORD start = ::GetTickCount();
   for (;;) {
