@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "GameScreen.h"
@@ -99,6 +100,40 @@ std::vector<double> Time(int repeats, P&& prepare, R&& run) {
   return times;
 }
 
+// Several measurements taken in turns, one of each per round, so that a busy
+// spell of the machine (or of the X server) falls on all of them alike and
+// their ratios stay comparable.
+class Interleaved {
+ public:
+  // Adds a measurement; returns its index.
+  size_t Add(std::function<void()> prepare, std::function<void()> run) {
+    steps_.push_back({std::move(prepare), std::move(run), {}});
+    return steps_.size() - 1;
+  }
+  void Run(int rounds) {
+    for (int n = 0; n < rounds; ++n) {
+      for (Step& step : steps_) {
+        step.prepare();
+        LARGE_INTEGER a, b;
+        ::QueryPerformanceCounter(&a);
+        step.run();
+        ::QueryPerformanceCounter(&b);
+        step.times.push_back(Milliseconds(a, b));
+      }
+    }
+    for (Step& step : steps_) std::sort(step.times.begin(), step.times.end());
+  }
+  const std::vector<double>& Times(size_t index) const { return steps_[index].times; }
+
+ private:
+  struct Step {
+    std::function<void()> prepare;
+    std::function<void()> run;
+    std::vector<double> times;
+  };
+  std::vector<Step> steps_;
+};
+
 double Median(const std::vector<double>& t) { return t[t.size() / 2]; }
 
 void Report(const char* what, const std::vector<double>& t) {
@@ -139,41 +174,54 @@ bool BenchWindowSize(int width, int height, int repeats) {
   // reader's capture is made, and the same into 24-bit rows.
   gdi::Bitmap kept32(MakeTopDownDib(wr.right - wr.left + 1, wr.bottom - wr.top + 1, 32));
   gdi::Bitmap kept24(MakeTopDownDib(wr.right - wr.left + 1, wr.bottom - wr.top + 1, 24));
-  const auto floor32 = Time(repeats, nothing, [&]() {
-    CopyScreenInto(kept32.Get(), wr.left, wr.top, wr.right, wr.bottom);
-  });
-  const auto floor24 = Time(repeats, nothing, [&]() {
-    CopyScreenInto(kept24.Get(), wr.left, wr.top, wr.right, wr.bottom);
-  });
   // The copy as it was made before: a new compatible bitmap filled black,
   // copied into, then converted to 24-bit rows.
   PixelImage converted;
-  const auto oldCopy = Time(repeats, nothing, [&]() {
-    HBITMAP raw = nullptr;
-    CaptureScreenRect(::GetDesktopWindow(), wr.left, wr.top, wr.right, wr.bottom, &raw);
-    gdi::Bitmap owned(raw);
-    converted.Decode(raw);
-  });
-
   GameScreen screen;
   // Sweep: two calls search areas 1 and 2, the timed third one finds the
-  // gear in the lower-left quarter.
+  // gear in the lower-left quarter. Only the locating call starts afresh:
+  // the screen reader's own statics stay, so the readings go on seeing one
+  // long table visit (the first seconds of a visit read no board).
+  ResetGameScreenStatics();
   auto sweepPrepare = [&]() {
-    ResetGameScreenStatics();
+    GameLocateStatics() = LocateStatics{};
     screen.anchorX = screen.anchorY = 0;
     screen.LocateGame();
     screen.LocateGame();
   };
   bool found = true;
-  const auto sweep = Time(repeats, sweepPrepare, [&]() { found = screen.LocateGame() && found; });
+  Interleaved turns;
+  const size_t floor32Turn = turns.Add(nothing, [&]() {
+    CopyScreenInto(kept32.Get(), wr.left, wr.top, wr.right, wr.bottom);
+  });
+  const size_t floor24Turn = turns.Add(nothing, [&]() {
+    CopyScreenInto(kept24.Get(), wr.left, wr.top, wr.right, wr.bottom);
+  });
+  const size_t oldCopyTurn = turns.Add(nothing, [&]() {
+    HBITMAP raw = nullptr;
+    CaptureScreenRect(::GetDesktopWindow(), wr.left, wr.top, wr.right, wr.bottom, &raw);
+    gdi::Bitmap owned(raw);
+    converted.Decode(raw);
+  });
+  const size_t sweepTurn = turns.Add(sweepPrepare, [&]() { found = screen.LocateGame() && found; });
+  // After the sweep the anchor is known: the next calls track it.
+  const size_t trackTurn = turns.Add(nothing, [&]() { found = screen.LocateGame() && found; });
+  const size_t captureTurn =
+      turns.Add(nothing, [&]() { CaptureWindowArea(screen.gameWindow, WindowCapture); });
+  const size_t stateTurn = turns.Add(nothing, [&]() { screen.ReadScreenState(); });
+  turns.Run(repeats);
   if (!found || ScreenMode != screen_mode::kCardTable) {
     std::printf("%s: the card table was not found: no figures\n", size);
     ::DestroyWindow(window);
     return false;
   }
-  const auto track = Time(repeats, nothing, [&]() { found = screen.LocateGame() && found; });
-  const auto capture =
-      Time(repeats, nothing, [&]() { CaptureWindowArea(screen.gameWindow, WindowCapture); });
+  const auto& floor32 = turns.Times(floor32Turn);
+  const auto& floor24 = turns.Times(floor24Turn);
+  const auto& oldCopy = turns.Times(oldCopyTurn);
+  const auto& sweep = turns.Times(sweepTurn);
+  const auto& track = turns.Times(trackTurn);
+  const auto& capture = turns.Times(captureTurn);
+  const auto& state = turns.Times(stateTurn);
 
   // A strip held, as during a table visit, so face-down columns are seen.
   HBITMAP strip = nullptr;
@@ -191,7 +239,6 @@ bool BenchWindowSize(int width, int height, int repeats) {
   for (const auto& c : BoardSnapshot.column) count(c);
   count(BoardSnapshot.waste);
   for (const auto& f : BoardSnapshot.foundation) count(f);
-  const auto state = Time(repeats, nothing, [&]() { screen.ReadScreenState(); });
 
   std::printf("\nscreen reader on a %s game window\n", size);
   Report("floor: bare copy into a kept 32-bit DIB", floor32);
