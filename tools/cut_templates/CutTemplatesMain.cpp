@@ -7,7 +7,7 @@
 //
 //   cut_templates --out DIR [--simulator EXE] [--only ID,ID,...]
 //   cut_templates --shot FILE.bmp [--simulator EXE] -- <simulator options>
-//   cut_templates --window "<title part>" --shot FILE.bmp
+//   cut_templates --window "<title part>" --shot FILE.bmp [--delay SECONDS]
 //   cut_templates --from-shot FILE.bmp --id N --at X,Y [--size W,H] --out DIR
 //   cut_templates --list
 #include <windows.h>
@@ -51,18 +51,23 @@ bool WriteResourceScript(const std::string& path, const std::vector<int>& ids) {
   return std::fclose(f) == 0;
 }
 
+constexpr DWORD kMillisecondsPerSecond = 1000;
+constexpr int kLongestDelaySeconds = 60;
+
 int Usage() {
   std::fprintf(stderr,
                "cut_templates --out DIR [--simulator EXE] [--only ID,...]\n"
                "cut_templates --shot FILE.bmp [--simulator EXE] -- <simulator options>\n"
-               "cut_templates --window \"<title part>\" --shot FILE.bmp\n"
+               "cut_templates --window \"<title part>\" --shot FILE.bmp [--delay SECONDS]\n"
                "cut_templates --from-shot FILE.bmp --id N --at X,Y [--size W,H] --out DIR\n"
                "cut_templates --list\n");
   return 2;
 }
 
-// A shot of a live window, for the user to find the templates on.
-int ShootWindow(const std::string& titlePart, const std::string& shot) {
+// A shot of a live window, for the user to find the templates on. The delay
+// leaves time to bring the window up and rest the pointer on a control.
+int ShootWindow(const std::string& titlePart, const std::string& shot, int delaySeconds) {
+  if (delaySeconds > 0) Sleep(static_cast<DWORD>(delaySeconds) * kMillisecondsPerSecond);
   HWND window = FindWindowByTitlePart(titlePart);
   if (!window) {
     std::fprintf(stderr, "no visible window has \"%s\" in its title\n", titlePart.c_str());
@@ -109,6 +114,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> simArgs;
   ShotCut cut;
   bool idGiven = false, atGiven = false;
+  int delaySeconds = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--") {
@@ -127,6 +133,10 @@ int main(int argc, char** argv) {
       shot = v;
     } else if (a == "--window") {
       window = v;
+    } else if (a == "--delay") {
+      char* end = nullptr;
+      delaySeconds = static_cast<int>(std::strtol(v.c_str(), &end, 10));
+      if (v.empty() || *end || delaySeconds < 0 || delaySeconds > kLongestDelaySeconds) return Usage();
     } else if (a == "--from-shot") {
       fromShot = v;
     } else if (a == "--id") {
@@ -161,7 +171,7 @@ int main(int argc, char** argv) {
   }
   if (!window.empty()) {
     if (shot.empty()) return Usage();
-    return ShootWindow(window, shot);
+    return ShootWindow(window, shot, delaySeconds);
   }
   if (!shot.empty()) {
     const PixelImage picture = CaptureSimulator(exe, simArgs);
