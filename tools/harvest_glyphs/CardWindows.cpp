@@ -1,13 +1,15 @@
 #include "CardWindows.h"
 
-CardWindows WindowsOf(const TruthCard& c) {
+CardWindows CardWindowsAt(int x, int y, bool inColumn) {
   CardWindows w{};
-  if (c.pile == TruthCard::Column) {
-    w.rank = RECT{c.x - 7, c.y - 8, c.x + 6, c.y + 7};  // 14 x 16
-    w.suit = RECT{c.x + 7, c.y - 8, c.x + 20, c.y + 7};
+  if (inColumn) {
+    w.rank = RECT{x - 7, y - 8, x + 6, y + 7};  // 14 x 16
+    w.suit = RECT{x + 7, y - 8, x + 20, y + 7};
   } else {
-    w.rank = RECT{c.x - 7, c.y - 8, c.x + 7, c.y + 8};  // 15 x 17
-    w.suit = RECT{c.x + 7, c.y - 8, c.x + 22, c.y + 7};  // 16 x 16
+    w.rank = RECT{x - 7, y - 8, x + 7, y + 8};  // 15 x 17
+    w.suit = RECT{x + 7, y - 8, x + 22, y + 7};  // 16 x 16
   }
   return w;
 }
+
+CardWindows WindowsOf(const TruthCard& c) { return CardWindowsAt(c.x, c.y, c.pile == TruthCard::Column); }

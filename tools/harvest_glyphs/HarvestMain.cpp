@@ -1,188 +1,95 @@
-// harvest_glyphs: builds the glyph table from the game simulator. With an
-// empty table the recogniser reads nothing, so in dump mode it saves every
-// glyph it cuts; each dump is named from the simulator's own record of the
-// card (or digit) under the window, shapes seen twice are kept once, and the
-// table source is written in the table's format.
+// harvest_glyphs: builds the glyph table.
 //
+// From the game simulator (with an empty table the recogniser reads nothing,
+// so in dump mode it saves every glyph it cuts; each dump is named from the
+// simulator's own record of the card under the window):
 //   harvest_glyphs --out screen\text\GlyphTableData.cpp [--simulator EXE] [--seeds N]
+//                  [--named-dumps DIR]
+// From the real game, in two steps with the naming by hand between them
+// (NamedDumps.h gives the names):
+//   harvest_glyphs --window "<title part>" --dump DIR [--table empty|current]
+//   harvest_glyphs --from-dumps DIR --out screen\text\GlyphTableData.cpp
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "CardWindows.h"
 #include "GlyphTable.h"
-#include "ScreenCapture.h"
-#include "MatchTolerance.h"
-#include "SimGeometry.h"
-#include "SimLogReader.h"
+#include "GlyphTableWriter.h"
+#include "LiveDump.h"
+#include "NamedDumps.h"
+#include "SimulatorHarvest.h"
 #include "SimulatorProcess.h"
-#include "TextRecog.h"
-#include "WindowGeometry.h"
 
 namespace {
 
-const int kEmptyTable[] = {20010, 75, 0, 2000, 2004, 75, 0, 2000, 2005, 75, 0, 2000};
-const COLORREF kBlackInk = RGB(17, 19, 31);
-const COLORREF kRedInk = RGB(186, 4, 4);
-const COLORREF kWhite = RGB(255, 255, 255);
+int Usage() {
+  std::fprintf(stderr,
+               "harvest_glyphs --out FILE [--simulator EXE] [--seeds N] [--named-dumps DIR]\n"
+               "harvest_glyphs --window \"<title part>\" --dump DIR [--table empty|current]\n"
+               "harvest_glyphs --from-dumps DIR --out FILE\n");
+  return 2;
+}
 
-struct Harvest {
-  std::string folder;
-  std::set<std::string> seen;  // dump files already taken
-  // Per glyph set: shape (runs) -> character.
-  std::map<int, std::vector<std::pair<std::string, char>>> shapes;
-  int conflicts = 0;
-};
+void PrintCounts(const GlyphShapes& shapes) {
+  for (const GlyphSetFolder& f : GlyphSetFolders())
+    std::printf("set %d (%s): %zu shapes\n", f.set, f.folder, shapes.Count(f.set));
+}
 
-// Dump files written since the last call, oldest first.
-std::vector<std::string> NewDumps(Harvest& h) {
-  std::vector<std::pair<int, std::string>> found;
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA((h.folder + "new_lett_*.txt").c_str(), &data);
-  if (find != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string name = data.cFileName;
-      if (h.seen.insert(name).second) found.emplace_back(std::atoi(name.c_str() + 9), name);
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
+int BuildFromDumps(const std::string& dir, const std::string& out) {
+  GlyphShapes shapes;
+  std::vector<std::string> problems;
+  CollectNamedDumps(dir, &shapes, &problems);
+  for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+  if (!problems.empty()) {
+    std::fprintf(stderr, "%zu pictures to name or delete; %s not written\n", problems.size(), out.c_str());
+    return 1;
   }
-  std::sort(found.begin(), found.end());
-  std::vector<std::string> names;
-  for (auto& f : found) names.push_back(h.folder + f.second);
-  return names;
-}
-
-// The dump's template line: ",runs,0,...,0,-1" -> "runs,0,...,0," (code to add).
-std::string ShapeOf(const std::string& file) {
-  std::ifstream in(file);
-  std::string line;
-  std::getline(in, line);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  if (line.size() > 3 && line.compare(line.size() - 3, 3, ",-1") == 0) line.erase(line.size() - 2);
-  if (!line.empty() && line[0] == ',') line.erase(0, 1);
-  return line;
-}
-
-void Keep(Harvest& h, int set, const std::string& shape, char ch) {
-  if (shape.empty()) return;
-  for (auto& [s, c] : h.shapes[set]) {
-    if (s != shape) continue;
-    if (c != ch) {
-      std::fprintf(stderr, "set %d: one shape read as both %c and %c\n", set, c, ch);
-      ++h.conflicts;
-    }
-    return;
+  PrintCounts(shapes);
+  for (const GlyphSetFolder& f : GlyphSetFolders())
+    if (shapes.Count(f.set) == 0) std::printf("note: no %s pictures, the set stays empty\n", f.folder);
+  if (!WriteGlyphTable(shapes, out)) {
+    std::fprintf(stderr, "cannot write %s\n", out.c_str());
+    return 1;
   }
-  h.shapes[set].emplace_back(shape, ch);
-}
-
-// Reads the window in dump mode and names the new dumps by `labels`, one
-// character per glyph left to right; '.' leaves a glyph out of the table.
-void ReadAndLabel(Harvest& h, HWND window, int set, const RECT& r, COLORREF ink, COLORREF background,
-                  int tolerance, bool border, const std::string& labels) {
-  TextRecog recog;
-  recog.Setup(window, sim::TableAnchor.x + sim::PageOffset.x, sim::TableAnchor.y + sim::PageOffset.y, set);
-  MatchTolerance = 0;
-  recog.ReadText(r.left, r.top, r.right, r.bottom, ink, background, true, tolerance, 1, true, false, border);
-  const std::vector<std::string> dumps = NewDumps(h);
-  // Only new shapes are dumped; a read that brings fewer dumps than glyphs
-  // cannot be lined up with its labels.
-  if (dumps.size() != labels.size()) return;
-  for (size_t i = 0; i < dumps.size(); ++i)
-    if (labels[i] != '.') Keep(h, set, ShapeOf(dumps[i]), labels[i]);
-}
-
-void HarvestBoard(Harvest& h, HWND window, const std::string& logPath) {
-  if (!CaptureWindowArea(window, WindowCapture)) return;
-  for (const TruthCard& c : ParseBoard(LastLogEvent(logPath, "board"))) {
-    if (!c.Readable() || !c.faceUp) continue;
-    const CardWindows w = WindowsOf(c);
-    const COLORREF ink = c.Red() ? kRedInk : kBlackInk;
-    // The ten is drawn "10"; its one is no rank of its own.
-    ReadAndLabel(h, window, GlyphSetRanks, w.rank, ink, kWhite, 75, true, c.rank == 'T' ? ".T" : std::string(1, c.rank));
-    ReadAndLabel(h, window, GlyphSetSuits, w.suit, ink, kWhite, 75, true, std::string(1, c.suit));
-  }
-}
-
-bool WriteTable(const Harvest& h, const std::string& path) {
-  std::ostringstream out;
-  out << "// Generated file: the glyph harvest tool (tools/harvest_glyphs) rewrites it from\n"
-         "// glyphs cut out of the game's card faces and counts. Format: see GlyphTable.h.\n"
-         "#include \"GlyphTable.h\"\n\nconst int GlyphTable[] = {\n";
-  const std::pair<int, const char*> sets[] = {
-      {GlyphSetDigits, "digits"}, {GlyphSetRanks, "card ranks"}, {GlyphSetSuits, "card suits"}};
-  for (const auto& [set, name] : sets) {
-    out << "    // " << name << "\n    " << set << ", 75, 0,\n";
-    auto it = h.shapes.find(set);
-    if (it != h.shapes.end()) {
-      std::vector<std::pair<std::string, char>> list = it->second;
-      std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-      for (const auto& [shape, ch] : list)
-        out << "    " << shape << " " << GlyphCharToCode(ch) << ",  // '" << ch << "'\n";
-    }
-    out << "    2000,\n";
-  }
-  out << "};\n\nconst int GlyphTableSize = sizeof(GlyphTable) / sizeof(GlyphTable[0]);\n";
-  std::ofstream file(path, std::ios::binary);
-  file << out.str();
-  return static_cast<bool>(file);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, exe = ExecutableFolder() + "..\\simulator\\game_simulator.exe";
-  int seeds = 20;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  std::string out, window, dump, fromDumps;
+  SimulatorHarvestOptions simulator;
+  simulator.simulatorExe = ExecutableFolder() + "..\\simulator\\game_simulator.exe";
+  LiveDumpOptions live;
+  for (int i = 1; i < argc; i += 2) {
+    if (i + 1 >= argc) return Usage();
     const std::string a = argv[i], v = argv[i + 1];
     if (a == "--out") out = v;
-    else if (a == "--simulator") exe = v;
-    else if (a == "--seeds") seeds = std::atoi(v.c_str());
+    else if (a == "--simulator") simulator.simulatorExe = v;
+    else if (a == "--seeds") simulator.seeds = std::atoi(v.c_str());
+    else if (a == "--named-dumps") simulator.namedDumps = v;
+    else if (a == "--window") live.titlePart = v;
+    else if (a == "--dump") live.dir = v;
+    else if (a == "--from-dumps") fromDumps = v;
+    else if (a == "--table" && (v == "empty" || v == "current")) live.emptyTable = v == "empty";
+    else return Usage();
   }
-  if (out.empty()) {
-    std::fprintf(stderr, "harvest_glyphs --out FILE [--simulator EXE] [--seeds N]\n");
-    return 2;
-  }
-  char temp[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, temp);
-  Harvest h;
-  h.folder = std::string(temp) + "glyph_harvest_" + std::to_string(GetCurrentProcessId()) + "\\";
-  CreateDirectoryA(h.folder.c_str(), nullptr);
-  SetGlyphDumpFolder(h.folder);
-  UseGlyphTable(kEmptyTable, static_cast<int>(sizeof kEmptyTable / sizeof kEmptyTable[0]));
-  const std::string logPath = h.folder + "simulator.jsonl";
+  if (!live.titlePart.empty()) return live.dir.empty() ? Usage() : DumpLiveWindow(live);
+  if (out.empty()) return Usage();
+  if (!fromDumps.empty()) return BuildFromDumps(fromDumps, out);
 
-  SimulatorProcess sim;
-  if (!sim.Start(exe, {"--log", logPath})) {
-    std::fprintf(stderr, "the simulator did not start: %s\n", exe.c_str());
+  GlyphShapes shapes;
+  if (!HarvestFromSimulator(simulator, &shapes)) {
+    std::fprintf(stderr, "the simulator did not start: %s\n", simulator.simulatorExe.c_str());
     return 1;
   }
-  std::vector<std::vector<std::string>> scenes = {{"--screen", "table", "--table-scene", "cards"}};
-  for (int s = 1; s <= seeds; ++s)
-    scenes.push_back({"--screen", "table", "--seed", std::to_string(s), "--draw", s % 2 ? "3" : "1"});
-  for (const auto& scene : scenes) {
-    if (sim.ShowScene(scene)) HarvestBoard(h, sim.Window(), logPath);
-  }
-  // The digits of a count, white on black, in the gallery.
-  if (sim.ShowScene({"--screen", "gallery"}) && CaptureWindowArea(sim.Window(), WindowCapture)) {
-    const int x = 20 + sim::PageOffset.x, y = 160 + sim::PageOffset.y;
-    ReadAndLabel(h, sim.Window(), GlyphSetDigits, RECT{x, y, x + 159, y + 23}, kWhite, RGB(0, 0, 0), 25, false,
-                 "0123456789");
-  }
-  sim.Stop();
-  UseGlyphTable(nullptr, 0);
-  for (const auto& [set, list] : h.shapes) std::printf("set %d: %zu shapes\n", set, list.size());
-  if (!WriteTable(h, out)) {
+  PrintCounts(shapes);
+  if (!WriteGlyphTable(shapes, out)) {
     std::fprintf(stderr, "cannot write %s\n", out.c_str());
     return 1;
   }
-  return h.conflicts ? 1 : 0;
+  return shapes.conflicts ? 1 : 0;
 }

@@ -14,6 +14,7 @@ namespace sim {
 
 struct TemplateEntry {
   int id = 0;
+  const char* what = "";              // what the picture shows, for people
   std::vector<std::string> screenArgs;  // simulator options that show it
   Box cut;                              // window-relative, inclusive
   Box searchArea;                       // window-relative, inclusive
