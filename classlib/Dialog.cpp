@@ -104,7 +104,7 @@ INT_PTR CDialog::DoModal() {
   auto* dialogTemplate = loaded ? static_cast<LPCDLGTEMPLATEA>(::LockResource(loaded)) : nullptr;
   if (!dialogTemplate || m_hWnd) return -1;
 
-  HWND parent = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
+  HWND parent = ModalOwner();
   const bool disableParent = parent && ::IsWindowEnabled(parent);
   if (disableParent) ::EnableWindow(parent, FALSE);
 
@@ -129,6 +129,18 @@ INT_PTR CDialog::DoModal() {
     ::SetActiveWindow(parent);
   }
   return m_modalResult;
+}
+
+// A dialog run without a parent is owned by the application's main window,
+// as long as there is one: it then stays above that window (also when the
+// main window is always on top) and the main window takes no input while it
+// runs.
+HWND CDialog::ModalOwner() const {
+  if (m_pParentWnd) return m_pParentWnd->m_hWnd;
+  CWinApp* app = CWinApp::Current();
+  CWnd* main = app ? app->m_pMainWnd : nullptr;
+  if (!main || main == this || !::IsWindow(main->m_hWnd)) return nullptr;
+  return ::GetAncestor(main->m_hWnd, GA_ROOT);
 }
 
 void CDialog::RunModalLoop() {

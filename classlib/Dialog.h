@@ -56,6 +56,9 @@ class CDialog : public CWnd {
   CWnd* m_pParentWnd;
 
  private:
+  // The window that owns the dialog while it runs: its parent, or else the
+  // application's main window; nullptr for none.
+  HWND ModalOwner() const;
   void RunModalLoop();
   bool PreTranslateTree(MSG* msg);
 

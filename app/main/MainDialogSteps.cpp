@@ -19,7 +19,11 @@ bool WorkerRunning() { return EngineWorkerRunning.load(std::memory_order_acquire
 }  // namespace
 
 void CBrenlowDlg::MonitorStep() {
-  if (!AutoPlayActive) {
+  // While a step is under way (auto-play was switched off during its played
+  // actions, whose waits run this timer) the step still owns the screen
+  // reader's results and the move points: reading the screen or asking the
+  // engine now would change them under it.
+  if (!AutoPlayActive && readyForStep) {
     monitorState = screen.ReadScreenState();
     UpdateStatistics(monitorState);
     display.SetState(monitorState);

@@ -160,7 +160,7 @@ bool CProgramOptions::SaveSettings() {
   CString message;
   message.Format(
       "The settings could not be saved, because this file cannot be written:\n\n%s\n\n"
-      "Nothing was changed. Make the program's folder writable, or press Cancel.",
+      "The program goes on with the settings it had. Make the program's folder writable, or press Cancel.",
       SettingsFilePath().c_str());
   ::MessageBoxA(m_hWnd, message, kNotSavedCaption, MB_OK | MB_ICONWARNING);
   return false;

@@ -35,6 +35,7 @@ class ProbeDialog : public CBrenlowDlg {
     return result;
   }
   const CString& Text(int slot) const { return m_texts[slot]; }
+  void SetReadyForStep(bool ready) { readyForStep = ready ? 1 : 0; }
   RECT ChildRect(int id) const {
     RECT r{};
     ::GetWindowRect(GetDlgItem(id), &r);
@@ -167,6 +168,22 @@ TEST_F(MainDialogTest, MonitoringWithoutAGameSaysSo) {
   ProbeDialog dialog;
   dialog.atStart = [](ProbeDialog& d) { d.PostMessage(WM_TIMER, kMonitorTimer); };
   dialog.afterMessages = [](ProbeDialog& d) { EXPECT_STREQ(d.Text(kStatusSlot).c_str(), "Game Not Found"); };
+  dialog.DoModal();
+}
+
+TEST_F(MainDialogTest, MonitoringLeavesTheScreenAloneWhileAStepIsUnderWay) {
+  ProbeDialog dialog;
+  dialog.atStart = [](ProbeDialog& d) {
+    // Auto-play was switched off inside a step's played actions: the step
+    // has not finished, so the monitoring pass reads nothing.
+    d.SetReadyForStep(false);
+    d.MonitorStep();
+    EXPECT_TRUE(d.Display().State().IsEmpty());
+    EXPECT_STREQ(d.Text(kStatusSlot).c_str(), "Monitoring game...");
+    d.SetReadyForStep(true);
+    d.MonitorStep();
+    EXPECT_EQ(d.Display().State().GetLength(), 27);
+  };
   dialog.DoModal();
 }
 

@@ -371,3 +371,35 @@ TEST(DialogLayer, UnsubclassingUnderALaterSubclasserKeepsTheChain) {
   EXPECT_EQ(IsChecked(box), BST_CHECKED);
   ::DestroyWindow(box);
 }
+
+TEST(DialogLayer, WithoutAParentTheMainWindowOwnsTheDialogWhileItRuns) {
+  CWinApp app;
+  ASSERT_EQ(CWinApp::Current(), &app);
+  HWND mainWindow = ::CreateWindowExA(WS_EX_TOPMOST, "Static", "Main window", WS_POPUP | WS_VISIBLE, 10, 10, 100,
+                                      100, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(mainWindow, nullptr);
+  CWnd main;
+  ASSERT_TRUE(main.SubclassWindow(mainWindow));
+  app.m_pMainWnd = &main;
+
+  HWND owner = nullptr;
+  bool mainEnabled = true;
+  LayerDialog dialog([&](LayerDialog& d) {
+    owner = ::GetWindow(d.m_hWnd, GW_OWNER);
+    mainEnabled = ::IsWindowEnabled(mainWindow) != FALSE;
+  });
+  dialog.DoModal();
+  EXPECT_EQ(owner, mainWindow) << "an options or About box must stay above the always-on-top main window";
+  EXPECT_FALSE(mainEnabled) << "the main window takes no input while the dialog runs";
+  EXPECT_TRUE(::IsWindowEnabled(mainWindow));
+
+  // The main dialog itself is the main window: it has no owner.
+  LayerDialog mainDialog([&](LayerDialog& d) { owner = ::GetWindow(d.m_hWnd, GW_OWNER); });
+  app.m_pMainWnd = &mainDialog;
+  mainDialog.DoModal();
+  EXPECT_EQ(owner, nullptr);
+
+  app.m_pMainWnd = nullptr;
+  main.UnsubclassWindow();
+  ::DestroyWindow(mainWindow);
+}
