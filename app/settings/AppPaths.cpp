@@ -1,16 +1,10 @@
 #include "AppPaths.h"
 
-#include <windows.h>
-
 #include <string>
-#include <vector>
+
+#include "ModulePath.h"
 
 namespace {
-
-// Long enough for most paths at once; the buffer grows for longer ones.
-constexpr DWORD kFirstPathBuffer = MAX_PATH + 1;
-// The longest file name the platform hands out (its extended-length limit).
-constexpr DWORD kLongestPath = 32768;
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   // Repeated until none is left: a replacement may form a new match.
@@ -74,19 +68,7 @@ std::string Join(const std::string& drive, const std::string& directory, const s
 
 }  // namespace
 
-CString GetModuleFilePath() {
-  std::vector<char> buffer(kFirstPathBuffer);
-  for (;;) {
-    const DWORD size = static_cast<DWORD>(buffer.size());
-    const DWORD length = ::GetModuleFileNameA(nullptr, buffer.data(), size);
-    if (length == 0) return CString();
-    // A name that filled the buffer may have been cut: try a larger one.
-    if (length < size - 1 || size >= kLongestPath) {
-      return CString(std::string(buffer.data(), length < size ? length : size - 1));
-    }
-    buffer.assign(static_cast<size_t>(size) * 2, '\0');
-  }
-}
+CString GetModuleFilePath() { return CString(GetModulePath()); }
 
 CString FolderOfPath(const CString& path) {
   const int slash = path.ReverseFind('\\');
