@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "Diagnostics.h"
 #include "WinApp.h"
@@ -71,10 +70,7 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
   HWND control = dx->m_pDlgWnd->GetDlgItem(id);
   if (dx->m_bSaveAndValidate) {
-    const int length = ::GetWindowTextLengthA(control);
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    ::GetWindowTextA(control, text.data(), length + 1);
-    value = text.data();
+    value = WindowTextOf(control);
   } else {
     ::SetWindowTextA(control, value.c_str());
   }

@@ -94,14 +94,13 @@ void CWnd::ScreenToClient(RECT* rect) const {
   ::ScreenToClient(m_hWnd, &corners[1]);
 }
 
-namespace {
 CString WindowTextOf(HWND window) {
   const int length = ::GetWindowTextLengthA(window);
+  if (length <= 0) return CString();
   std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
   ::GetWindowTextA(window, text.data(), length + 1);
   return CString(text.data());
 }
-}  // namespace
 
 CString CWnd::GetWindowText() const { return WindowTextOf(m_hWnd); }
 

@@ -27,6 +27,9 @@
 #undef SubclassWindow
 #endif
 
+// The whole text of any window (a title, a control's text); empty for none.
+CString WindowTextOf(HWND window);
+
 class CDC;
 
 // The notification code of a command sent by an accelerator key.

@@ -9,6 +9,7 @@
 #include "GameWindowShot.h"
 #include "ProgramFolder.h"
 #include "SupportLibrary.h"
+#include "Wnd.h"
 
 #ifndef SUPPORT_PROGRAM_VERSION
 #define SUPPORT_PROGRAM_VERSION "unknown"
@@ -54,15 +55,6 @@ int ScreenDpi() {
   return dpi > 0 ? dpi : kBaseDpi;
 }
 
-std::string ControlText(HWND control) {
-  const int length = ::GetWindowTextLengthA(control);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const int copied = ::GetWindowTextA(control, &text[0], length + 1);
-  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-  return text;
-}
-
 void CreateControls(HWND window) {
   const int dpi = ScreenDpi();
   const HINSTANCE instance = ::GetModuleHandleA(nullptr);
@@ -103,7 +95,7 @@ void CreateControls(HWND window) {
 // on failure says why and returns false, so the description is not lost.
 bool SaveReport(HWND window, const ReportSession& session) {
   support::BugReportContents contents;
-  contents.description = ControlText(::GetDlgItem(window, kDescriptionId));
+  contents.description = WindowTextOf(::GetDlgItem(window, kDescriptionId)).str();
   contents.context = session.context;
   contents.programVersion = SUPPORT_PROGRAM_VERSION;
   contents.programPath = support::ProgramPath();

@@ -1,6 +1,7 @@
 #include "GameWindowShot.h"
 
 #include "GdiOwners.h"
+#include "Wnd.h"
 
 namespace support {
 
@@ -9,15 +10,6 @@ namespace {
 // A game window bigger than this on a side is not a browser page we could
 // have read; a picture of it would only fill the disk.
 const int kLargestPictureSide = 16384;
-
-std::string WindowTitle(HWND window) {
-  const int length = ::GetWindowTextLengthA(window);
-  if (length <= 0) return std::string();
-  std::string title(static_cast<size_t>(length) + 1, '\0');
-  const int copied = ::GetWindowTextA(window, &title[0], length + 1);
-  title.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-  return title;
-}
 
 // The screen's pixels under the rectangle (what the user sees there).
 PixelImage CaptureScreenRect(const RECT& rect) {
@@ -42,7 +34,7 @@ GameWindowShot TakeGameWindowShot(HWND window) {
   GameWindowShot shot;
   if (!window || !::IsWindow(window)) return shot;
   shot.exists = true;
-  shot.title = WindowTitle(window);
+  shot.title = WindowTextOf(window).str();
   ::GetWindowRect(window, &shot.rect);
   if (::IsWindowVisible(window) && !::IsIconic(window)) shot.picture = CaptureScreenRect(shot.rect);
   return shot;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Folders.h"
 #include "PixelImage.h"
 #include "SimulatorProcess.h"
 #include "TemplateCatalog.h"
@@ -21,7 +22,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 TEST(CutTemplatesTest, ShotOfTheWindowCutByHandGivesTheCommittedTemplates) {
   SimulatorProcess sim;
   ASSERT_TRUE(sim.Start(WindowsPath(SIMULATOR_EXE), {"--screen", "table", "--seed", "1"}));
-  const std::string folder = FreshFolder("cut_round_trip");
+  const std::string folder = FreshTempFolder("cut_round_trip");
   const std::string shot = folder + "\\shot.bmp";
   // Screens of every kind: the table, a control under the pointer, a dialog,
   // the reward screen.
@@ -54,11 +55,11 @@ TEST(CutTemplatesTest, ShotOfTheWindowCutByHandGivesTheCommittedTemplates) {
   }
   EXPECT_EQ(compared, 15);  // every template of those screens
   sim.Stop();
-  RemoveTree(folder);
+  RemoveFolderTree(folder);
 }
 
 TEST(CutTemplatesTest, CutsOffTheCatalogueOrOffTheShotAreRefused) {
-  const std::string folder = FreshFolder("cut_refusals");
+  const std::string folder = FreshTempFolder("cut_refusals");
   const std::string shot = folder + "\\shot.bmp";
   ASSERT_TRUE(PixelImage(865, 701).SaveBmp(shot.c_str()));
   const struct {
@@ -94,7 +95,7 @@ TEST(CutTemplatesTest, CutsOffTheCatalogueOrOffTheShotAreRefused) {
   EXPECT_NE(0u, noWindow.exitCode);
   EXPECT_NE(std::string::npos, noWindow.output.find("no visible window")) << noWindow.output;
   EXPECT_FALSE(FileExists(folder + "\\w.bmp"));
-  RemoveTree(folder);
+  RemoveFolderTree(folder);
 }
 
 TEST(CutTemplatesTest, ListNamesEveryTemplateWithItsSizeAndScreen) {

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "BmpPicture.h"
-#include "PixelImage.h"
+#include "Folders.h"
 #include "NamedDumps.h"
+#include "PixelImage.h"
 #include "SimulatorProcess.h"
 #include "ToolRun.h"
 
@@ -52,7 +53,7 @@ std::string HarvestNamedDumps(const std::string& folder) {
 }
 
 TEST(HarvestGlyphsTest, NamedDumpsBuildTheCommittedTable) {
-  const std::string folder = FreshFolder("harvest_named");
+  const std::string folder = FreshTempFolder("harvest_named");
   const std::string named = HarvestNamedDumps(folder);
   EXPECT_EQ(10u, FilesIn(named + "\\digits", "*.bmp").size());
   EXPECT_EQ(13u, FilesIn(named + "\\ranks", "*.bmp").size());
@@ -62,11 +63,11 @@ TEST(HarvestGlyphsTest, NamedDumpsBuildTheCommittedTable) {
   const ToolResult build = RunTool(HARVEST_GLYPHS_EXE, "--from-dumps " + Quoted(named) + " --out " + Quoted(out));
   ASSERT_EQ(0u, build.exitCode) << build.output;
   EXPECT_TRUE(FileBytes(out) == FileBytes(kCommittedTable)) << FileBytes(out);
-  RemoveTree(folder);
+  RemoveFolderTree(folder);
 }
 
 TEST(HarvestGlyphsTest, PicturesNotNamedBadlyNamedOrInConflictAreReportedAndNothingIsWritten) {
-  const std::string folder = FreshFolder("harvest_badly_named");
+  const std::string folder = FreshTempFolder("harvest_badly_named");
   const std::string named = HarvestNamedDumps(folder);
   const std::string ranks = named + "\\ranks\\", suits = named + "\\suits\\";
   ASSERT_TRUE(::MoveFileA((ranks + "K_1.bmp").c_str(), (ranks + "new_lett_7.bmp").c_str()));
@@ -96,13 +97,13 @@ TEST(HarvestGlyphsTest, PicturesNotNamedBadlyNamedOrInConflictAreReportedAndNoth
       << build.output;
   EXPECT_NE(std::string::npos, build.output.find("5 pictures to name or delete")) << build.output;
   EXPECT_FALSE(FileExists(out));
-  RemoveTree(folder);
+  RemoveFolderTree(folder);
 }
 
 TEST(HarvestGlyphsTest, LiveDumpOfTheCardTableGivesEachGlyphOnceAndNamedBuildsTheCardSets) {
   SimulatorProcess sim;
   ASSERT_TRUE(sim.Start(WindowsPath(SIMULATOR_EXE), {"--screen", "table", "--table-scene", "cards"}));
-  const std::string folder = FreshFolder("harvest_live");
+  const std::string folder = FreshTempFolder("harvest_live");
   const std::string dump = folder + "\\dump";
   const std::string dumpArgs = "--window \"Solitaire Table\" --dump " + Quoted(dump);
   const ToolResult first = RunTool(HARVEST_GLYPHS_EXE, dumpArgs);
@@ -153,7 +154,7 @@ TEST(HarvestGlyphsTest, LiveDumpOfTheCardTableGivesEachGlyphOnceAndNamedBuildsTh
   const std::string made = FileBytes(out);
   ASSERT_NE(std::string::npos, made.find(kCardSets));
   EXPECT_EQ(committed.substr(committed.find(kCardSets)), made.substr(made.find(kCardSets)));
-  RemoveTree(folder);
+  RemoveFolderTree(folder);
 }
 
 }  // namespace

@@ -15,10 +15,6 @@ ToolResult RunTool(const std::string& unixExe, const std::string& arguments);
 // "Z:" + the path with backslashes: a Unix path as the Windows side sees it.
 std::string WindowsPath(const std::string& unixPath);
 
-// A fresh, empty folder under the temp folder (ends without a backslash).
-std::string FreshFolder(const std::string& name);
-void RemoveTree(const std::string& folder);
-
 // The whole file; empty when it cannot be read.
 std::string FileBytes(const std::string& path);
 bool FileExists(const std::string& path);

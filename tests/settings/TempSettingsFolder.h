@@ -27,6 +27,3 @@ class TempSettingsFolder {
 
 // Puts the nine settings and OptionsChanged back to their start values.
 void ResetSettingsToStartValues();
-
-// Removes a folder and everything in it.
-void RemoveFolderTree(const std::string& folder);
