@@ -20,12 +20,28 @@ session_start() {
     session_start_wine
     return
   fi
-  local n=91
-  while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-  export DISPLAY=:$n
-  Xvfb "$DISPLAY" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb chooses a free display itself and writes its number once it accepts
+  # connections: two sessions started at the same moment never share one.
+  local numfile
+  numfile=$(mktemp)
+  exec {display_fd}>"$numfile"
+  Xvfb -displayfd "$display_fd" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+    >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
+  exec {display_fd}>&-
+  local n=""
+  for _ in $(seq 100); do
+    n=$(tr -dc 0-9 <"$numfile")
+    [[ -n $n ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  rm -f "$numfile"
+  if [[ -z $n ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "session: Xvfb did not start (no display of its own after 10 s)" >&2
+    return 1
+  fi
+  export DISPLAY=:$n
   session_start_wine
 }
 
