@@ -180,4 +180,54 @@ TEST_F(BackMoveTest, EachReasonAloneTakesTheFoundationTopBackAndNothingMovesWith
   }
 }
 
+// The relaxed reasons that ask two things of the table: with the relaxed rules
+// on, each of the two alone is not enough. Each row keeps one of them and
+// takes the other away from the table of the rows above.
+struct MissingCondition {
+  const char* name;
+  std::function<void(mainType&)> build;
+};
+
+TEST_F(BackMoveTest, RelaxedReasonsNeedEachOfTheirOwnConditions) {
+  const MissingCondition cases[] = {
+      {"6 without a front for the same-colour card below it",
+       [](mainType& b) {
+         FiveOverSix(b);
+         SetWaste(b, {"3S"});
+       }},
+      {"6 without the waste going on that card",
+       [](mainType& b) {
+         FiveOverSix(b);
+         SetWaste(b, {"3H"});
+         SetColumn(b, 2, {"5C"}, kHigh);
+       }},
+      {"7 with the card below it on a foundation in its own colour",
+       [](mainType& b) {
+         FiveOverSix(b);
+         SetFoundation(b, 1, "4H");
+         SetWaste(b, {"3H"});
+       }},
+      {"7 with no foundation one rank below it",
+       [](mainType& b) {
+         FiveOverSix(b);
+         SetFoundation(b, 1, "3S");
+         SetWaste(b, {"3H"});
+       }},
+      {"7 without the waste going on the other-colour card",
+       [](mainType& b) {
+         FiveOverSix(b);
+         SetFoundation(b, 1, "4S");
+         SetWaste(b, {"3S"});
+       }},
+  };
+  for (const MissingCondition& c : cases) {
+    ResetSharedState();
+    Element20Count = 1;
+    c.build(EngineBoard);
+    EXPECT_EQ(engine.FindMove(), kUnset) << c.name;
+    EXPECT_EQ(Target(), kUnset) << c.name;
+    EXPECT_TRUE(RelaxedRules.load()) << c.name;
+  }
+}
+
 }  // namespace

@@ -44,6 +44,12 @@ std::vector<RuleCase> Cases() {
          SetColumn(b, 3, {"AS"}, 300);
          return ClickOn(kStock);
        }},
+      {"2: not while the waste card can be read", State({22}),
+       [](mainType& b) {
+         SetWaste(b, {"KH"});
+         SetColumn(b, 3, {"AS"}, 300);
+         return ClickOn(ColumnPoint(3, 0, 300));
+       }},
       {"2: not with a low base", State({22}),
        [](mainType& b) {
          SetColumn(b, 3, {"AS"}, 200);
@@ -160,6 +166,23 @@ std::vector<RuleCase> Cases() {
          SetFoundation(b, 0, "5H");
          SetColumn(b, 0, {"6S"}, 300);
          SetColumn(b, 1, {"4C"}, 300);  // high only: no low base
+         return ClickOn(kUnset);
+       }},
+      {"9: a foundation Three comes back too", State({}),
+       [](mainType& b) {
+         SetFoundation(b, 0, "3H");
+         SetColumn(b, 0, {"4S"}, 300);
+         SetColumn(b, 1, {"2C"}, 200);
+         return DragTo(FoundationPoint(0), ColumnPoint(0, 0, 300));
+       }},
+      {"9: a foundation Two stays, even with a reason to come back", State({}),
+       [](mainType& b) {
+         // The relaxed reason: a black Two at a front would take the red Ace
+         // below it, and the empty waste goes on that Ace.
+         SetFoundation(b, 0, "2H");
+         SetColumn(b, 0, {"3S"}, 300);
+         SetColumn(b, 2, {"2C"}, 300);
+         Element20Count = 1;
          return ClickOn(kUnset);
        }},
       {"10: free a card the waste top follows, before rule 11", State({}),

@@ -1,6 +1,7 @@
 // Engine::Step on screen states, and the hand-over from the worker thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -258,6 +259,50 @@ TEST_F(EngineWorkerTest, DestroyingTheEngineWaitsForItsWorker) {
     engine.Step(State({22}));
   }
   EXPECT_FALSE(EngineWorkerRunning.load());
+  EXPECT_EQ(Click(), kAcePoint);
+}
+
+// The hand-over's order: a reader on another thread that finds the running
+// flag clear must find the move points already stored. The worker's job runs
+// here again and again while a reader thread judges every state it catches,
+// until it has judged states of enough different runs (the two threads then
+// ran side by side). Its view is bracketed by a sequence counter that is odd
+// while this thread puts flag and points back for the next run, so only what
+// a run itself leaves is judged.
+TEST_F(EngineWorkerTest, AReaderThatSeesTheFlagClearSeesTheMove) {
+  constexpr long kRunsToJudge = 20000;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  Engine engine;
+  AceTable(EngineBoard);
+  EngineWorkerRunning = true;
+  std::atomic<unsigned> sequence{0};
+  std::atomic<bool> done{false};
+  std::atomic<long> runsJudged{0};  // runs of which the reader saw the flag clear
+  std::atomic<long> incomplete{0};  // states with the flag clear and no click point
+  std::thread reader([&] {
+    unsigned lastJudged = 0;
+    while (!done.load()) {
+      const unsigned before = sequence.load();
+      const bool running = EngineWorkerRunning.load(std::memory_order_acquire);
+      const int x = MovePoints.x.load();
+      const int y = MovePoints.y.load();
+      if (before % 2 != 0 || sequence.load() != before || running) continue;
+      if (before != lastJudged) ++runsJudged;
+      lastJudged = before;
+      if (x == -1 || y == -1) ++incomplete;
+    }
+  });
+  while (runsJudged.load() < kRunsToJudge && std::chrono::steady_clock::now() < deadline) {
+    ++sequence;
+    EngineWorkerRunning = true;
+    engine.ResetMovePoints();
+    ++sequence;
+    engine.RunWorker();
+  }
+  done = true;
+  reader.join();
+  EXPECT_EQ(incomplete.load(), 0);
+  EXPECT_GE(runsJudged.load(), kRunsToJudge) << "the reader did not run beside the worker's job";
   EXPECT_EQ(Click(), kAcePoint);
 }
 
