@@ -133,6 +133,37 @@ TEST_F(ScreenStateTest, HeaderChangeClearsPowerUpsOneReadingLater) {
   }
 }
 
+// The fingerprint covers the header strip to its last pixel on every side,
+// and nothing beside it: one pixel changed on an edge of the strip counts as a
+// change, one just outside it does not.
+TEST_F(ScreenStateTest, HeaderChangeCountsOnEveryEdgeOfTheStripOnly) {
+  DrawTableAnchor(canvas);
+  canvas.PaintTemplate(195, X + 710, Y);
+  Show();
+  ReadUntilFound();  // the first fingerprint
+  FakeTick += 5000;
+  screen.ReadScreenState();  // acts on the first one; from now on it is steady
+  const struct {
+    const char* name;
+    int x, y;
+    bool counts;
+  } changes[] = {
+      {"top left corner", X + 72, Y - 499, true},   {"top right corner", X + 672, Y - 499, true},
+      {"bottom left corner", X + 72, Y - 494, true}, {"bottom right corner", X + 672, Y - 494, true},
+      {"left of the strip", X + 71, Y - 496, false}, {"right of the strip", X + 673, Y - 496, false},
+      {"above the strip", X + 300, Y - 500, false},  {"below the strip", X + 300, Y - 493, false},
+  };
+  for (const auto& c : changes) {
+    canvas.Fill(c.x, c.y, c.x, c.y, RGB(200, 30, 30));
+    window->Show(canvas.Image());
+    screen.ReadScreenState();  // takes the new fingerprint
+    StuckFlag = true;
+    const CString state = screen.ReadScreenState();  // acts on it
+    EXPECT_EQ(state[15], c.counts ? '.' : 'X') << c.name;
+    EXPECT_EQ(StuckFlag.load(), !c.counts) << c.name;
+  }
+}
+
 TEST_F(ScreenStateTest, FaceDownColumnsMarkPosition19OnTheLastSuchColumn) {
   DrawTableAnchor(canvas);
   DrawStockBack(canvas);
@@ -202,6 +233,43 @@ TEST_F(ScreenStateTest, OtherScreenEndsTheTableVisit) {
   EXPECT_EQ(ReferenceStrip.Get(), nullptr);
   EXPECT_EQ(::GetObjectType(heldStrip), 0u) << "the strip of the visit is deleted with it";
   EXPECT_NE(ElementSnapshots[2].GetSafeHandle(), nullptr) << "first sight is kept";
+}
+
+// Every visit to the table starts its own blank period, the first one after
+// start and each one after another screen.
+TEST_F(ScreenStateTest, ComingBackToTheTableStartsTheBlankPeriodAgain) {
+  DrawTableAnchor(canvas);
+  canvas.DrawCard(X + 56, Y - 308, 'K', 'S', BlackInk);
+  Canvas dialog(Width, Height);
+  const POINT a = {150, 120};
+  dialog.PaintTemplate(234, a.x, a.y);
+  dialog.PaintTemplate(235, a.x + 300, a.y + 350);
+
+  Show();
+  ReadUntilFound();
+  FakeTick += 5000;
+  ASSERT_NE(screen.ReadScreenState(), BlankScreenState);
+
+  window->Show(dialog.Image());
+  for (int call = 0; call < 8 && ScreenMode != 2; ++call) screen.ReadScreenState();
+  ASSERT_EQ(ScreenMode, 2);
+  FakeTick += 5000;
+
+  window->Show(canvas.Image());
+  const DWORD back = FakeTick;
+  CString state;
+  for (int call = 0; call < 8 && ScreenMode != 11; ++call) state = screen.ReadScreenState();
+  ASSERT_EQ(ScreenMode, 11);
+  EXPECT_EQ(state, BlankScreenState);
+  EXPECT_TRUE(BoardSnapshot.column[0].empty());
+
+  FakeTick = back + 2000;
+  EXPECT_EQ(screen.ReadScreenState(), BlankScreenState);
+  FakeTick = back + 2001;
+  state = screen.ReadScreenState();
+  EXPECT_EQ(state[25], 'X');
+  ASSERT_EQ(BoardSnapshot.column[0].size(), 1u);
+  EXPECT_EQ(BoardSnapshot.column[0][0].rankLetter, 'K');
 }
 
 TEST_F(ScreenStateTest, ChoiceScreenCollectsBarsBeforeBlobsAndAtMost64Markers) {
