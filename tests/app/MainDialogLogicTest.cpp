@@ -86,6 +86,8 @@ TEST(HoldToStop, Sequences) {
   const POINT here{500, 400};
   const POINT closeBy{510, 410};  // 14.1 px away
   const POINT farAway{520, 400};   // 20 px away
+  const POINT atTheEdge{509, 412};  // exactly 15 px away
+  const POINT justBeyond{511, 411};  // 15.6 px away
   // The first tick that finds the button down starts the hold (the cursor is
   // away from the start's hold point).
   RunHold("held still for 3000 ms", {{false, true, here, 1000, false},
@@ -102,6 +104,15 @@ TEST(HoldToStop, Sequences) {
                                           {true, true, closeBy, 1500, false},
                                           {true, true, here, 3099, false},
                                           {true, true, here, 3100, true}});
+  RunHold("15 px exactly keeps the hold", {{false, true, here, 0, false},
+                                          {true, true, here, 100, false},
+                                          {true, true, atTheEdge, 1500, false},
+                                          {true, true, here, 3100, true}});
+  RunHold("just beyond 15 px starts anew", {{false, true, here, 0, false},
+                                            {true, true, here, 100, false},
+                                            {true, true, justBeyond, 1500, false},
+                                            {true, true, justBeyond, 4499, false},
+                                            {true, true, justBeyond, 4500, true}});
   RunHold("moving away starts anew", {{false, true, here, 0, false},
                                       {true, true, here, 100, false},
                                       {true, true, farAway, 2000, false},
