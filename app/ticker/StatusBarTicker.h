@@ -60,3 +60,8 @@ class StatusBarTicker {
 DWORD WINAPI TickerThreadProc(LPVOID parameter);
 // The ticker window's procedure: WM_DESTROY ends the thread's message loop.
 LRESULT CALLBACK TickerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// How the thread sets its window's timers: SetTimer, unless a test puts a
+// call in its place that fails (nullptr puts SetTimer back).
+using TickerTimerFunction = UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC);
+void SetTickerTimerFunction(TickerTimerFunction function);

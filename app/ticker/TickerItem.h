@@ -15,8 +15,9 @@ struct TickerItem {
 
 // Clears items and appends one item per complete five-line record of the
 // file text (lines end with CR, LF or both; empty lines do not count). False
-// when a date line cannot be read: parsing stops there and the records
-// before it stay.
+// when a date line has neither a space nor a dash: parsing stops there and the
+// records before it stay. A record with a date line that has one but cannot
+// be read is left out, and parsing goes on with the next record.
 bool ParseTickerFile(const std::string& fileText, std::vector<TickerItem>& items);
 
 // One date line: "month/day/year", then at the first space (or, without

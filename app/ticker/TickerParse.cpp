@@ -22,11 +22,17 @@ std::vector<std::string> NonEmptyLines(const std::string& text) {
   return lines;
 }
 
+// Where a date line's time part begins: its first space or, without one,
+// its first dash.
+size_t TimePartStart(const std::string& line) {
+  const size_t space = line.find(' ');
+  return space != std::string::npos ? space : line.find('-');
+}
+
 }  // namespace
 
 bool ParseTickerTime(const std::string& line, std::tm& time) {
-  size_t timeStart = line.find(' ');
-  if (timeStart == std::string::npos) timeStart = line.find('-');
+  size_t timeStart = TimePartStart(line);
   if (timeStart == std::string::npos) return false;
 
   int month = 0, day = 0, year = 0;
@@ -60,14 +66,20 @@ bool ParseTickerTime(const std::string& line, std::tm& time) {
 bool ParseTickerFile(const std::string& fileText, std::vector<TickerItem>& items) {
   items.clear();
   TickerItem item;
+  // A record whose start or end cannot be read could never be shown at its
+  // time: it is read to its end, so that the records after it stay in step,
+  // and left out.
+  bool timesRead = true;
   int lineInRecord = kStartLine;
   for (const std::string& line : NonEmptyLines(fileText)) {
     switch (lineInRecord) {
       case kStartLine:
-        if (!ParseTickerTime(line, item.start)) return false;
+        if (TimePartStart(line) == std::string::npos) return false;
+        timesRead = ParseTickerTime(line, item.start);
         break;
       case kEndLine:
-        if (!ParseTickerTime(line, item.end)) return false;
+        if (TimePartStart(line) == std::string::npos) return false;
+        timesRead = ParseTickerTime(line, item.end) && timesRead;
         break;
       case kSecondsLine:
         item.displaySeconds = std::atoi(line.c_str());
@@ -77,8 +89,9 @@ bool ParseTickerFile(const std::string& fileText, std::vector<TickerItem>& items
         break;
       case kTextLine:
         item.text = line;
-        items.push_back(item);
+        if (timesRead) items.push_back(item);
         item = TickerItem();
+        timesRead = true;
         break;
     }
     lineInRecord = (lineInRecord + 1) % kLinesPerRecord;

@@ -3,6 +3,7 @@
 #include <urlmon.h>
 #include <wininet.h>
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -23,6 +24,13 @@ const long kLargestTickerFile = 1 << 20;
 
 const DWORD kExitDone = 0;
 const DWORD kExitFailed = 1;
+
+std::atomic<TickerTimerFunction> TimerFunction{nullptr};
+
+bool SetTickerTimer(HWND window, UINT_PTR id, UINT period) {
+  const TickerTimerFunction function = TimerFunction.load();
+  return (function ? function : &::SetTimer)(window, id, period, nullptr) != 0;
+}
 
 // A unique file in the user's temporary folder, deleted when this goes.
 class TemporaryFile {
@@ -142,17 +150,16 @@ DWORD RunTicker(TickerShared& shared) {
     ::UpdateWindow(window);
     ::InvalidateRect(window, nullptr, TRUE);
   }
-  DWORD result = kExitDone;
-  if (!::SetTimer(window, kScrollTimer, kScrollPeriod, nullptr) ||
-      !::SetTimer(window, kSecondTimer, kSecondPeriod, nullptr)) {
-    shared.SetError("Failed to start the ticker's timers");
-    result = kExitFailed;
-    ::DestroyWindow(window);  // also ends the loop below at once
-  }
+  // Without its timers the ticker can neither scroll nor end: the thread ends
+  // at once with code 1. The failure has no text of its own. The window goes
+  // with the thread, as a thread's windows do, but first, before its brush.
+  const bool timersSet = SetTickerTimer(window, kScrollTimer, kScrollPeriod) &&
+                         SetTickerTimer(window, kSecondTimer, kSecondPeriod);
+  const DWORD result = timersSet ? kExitDone : kExitFailed;
 
   size_t offset = 0;
   MSG msg;
-  while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+  while (timersSet && ::GetMessageA(&msg, nullptr, 0, 0) > 0) {
     if (msg.hwnd == window && msg.message == WM_TIMER) {
       if (msg.wParam == kScrollTimer) {
         ::InvalidateRect(window, nullptr, TRUE);
@@ -194,6 +201,8 @@ DWORD WINAPI TickerThreadProc(LPVOID parameter) {
   }
   return RunTicker(*shared);
 }
+
+void SetTickerTimerFunction(TickerTimerFunction function) { TimerFunction.store(function); }
 
 LRESULT CALLBACK TickerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -61,6 +61,20 @@ TEST(TickerParse, Records) {
        true, {"One"}},
       {"a bad date line stops, earlier records stay",
        "6/1/2015 9:30\n6/2/2015 9:30\n10\nnews\nOne\n6/1/2015\n6/2/2015 9:30\n10\nnews\nTwo\n", false, {"One"}},
+      {"an unreadable date line drops its own record only",
+       "6/1/2015 9:30\n6/2/2015 9:30\n10\nnews\nOne\n"
+       "soon 9:30\n6/2/2015 9:30\n10\nnews\nBad start\n"
+       "6/1/2015 9:30\n6/2/2015-late\n10\nnews\nBad end\n"
+       "13/1/2015 9:30\n6/2/2015 9:30\n10\nnews\nNo such month\n"
+       "6/1/2015 9:30\n6/2/2015 9:30\n10\nnews\nTwo\n",
+       true,
+       {"One", "Two"}},
+      {"a bad first record hides nothing after it",
+       "6/1/2015 late\n6/2/2015 9:30\n10\nnews\nBad\n6/1/2015 9:30\n6/2/2015 9:30\n10\nnews\nGood\n", true,
+       {"Good"}},
+      {"an end line with neither space nor dash stops as well",
+       "6/1/2015 9:30\n6/2/2015 9:30\n10\nnews\nOne\n6/1/2015 9:30\n6/2/2015\n10\nnews\nTwo\n", false,
+       {"One"}},
       {"empty file", "", true, {}},
   };
   for (const FileCase& c : cases) {

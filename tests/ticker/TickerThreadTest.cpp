@@ -159,6 +159,33 @@ TEST_F(TickerThreadTest, FailuresEndTheThreadWithTheirText) {
   }
 }
 
+// A timer that cannot be set: the window it was for, and the set calls' count.
+HWND timerWindow = nullptr;
+int timerCalls = 0;
+UINT_PTR WINAPI SecondTimerFails(HWND window, UINT_PTR id, UINT period, TIMERPROC procedure) {
+  timerWindow = window;
+  ++timerCalls;
+  return timerCalls == 2 ? 0 : ::SetTimer(window, id, period, procedure);
+}
+
+TEST_F(TickerThreadTest, ATimerThatCannotBeSetEndsTheThreadWithCodeOne) {
+  timerWindow = nullptr;
+  timerCalls = 0;
+  SetTickerTimerFunction(&SecondTimerFails);
+  StatusBarTicker ticker;
+  Configure(ticker, Feed(Record("news", "never scrolls", 600)));
+  ASSERT_TRUE(ticker.Start());
+  DWORD exitCode = 99;
+  const bool ended = PumpUntil([&] { return ticker.WaitForEnd(0, &exitCode); });
+  SetTickerTimerFunction(nullptr);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(exitCode, 1u);
+  EXPECT_EQ(timerCalls, 2);
+  ASSERT_NE(timerWindow, nullptr);
+  EXPECT_FALSE(::IsWindow(timerWindow)) << "the window goes with its thread";
+  EXPECT_EQ(ticker.Window(), nullptr);
+}
+
 TEST_F(TickerThreadTest, TwoTickersShareTheWindowClass) {
   StatusBarTicker first, second;
   Configure(first, Feed(Record("news", "one", 1)));
