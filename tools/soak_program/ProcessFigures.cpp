@@ -5,8 +5,6 @@
 
 #include <cstdio>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "GdiOwners.h"
@@ -27,19 +25,6 @@ unsigned long CountHandles() {
   return count;
 }
 
-// Wine leaves PrivateUsage at 0; the host's own count of the process's
-// private memory is readable through the Unix root.
-std::size_t HostStatusBytes(const char* field) {
-  std::ifstream status("Z:\\proc\\self\\status");
-  const std::string key = std::string(field) + ":";
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(key, 0) == 0)
-      return static_cast<std::size_t>(std::strtoull(line.c_str() + key.size(), nullptr, 10)) * 1024;
-  }
-  return 0;
-}
-
 }  // namespace
 
 ProcessFigures MeasureProcess() {
@@ -52,10 +37,15 @@ ProcessFigures MeasureProcess() {
   if (f.handles == 0) f.handles = CountHandles();
   PROCESS_MEMORY_COUNTERS_EX memory{};
   memory.cb = sizeof memory;
-  if (GetProcessMemoryInfo(self, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory))
-    f.privateBytes = memory.PrivateUsage;
-  if (f.privateBytes == 0) f.privateBytes = HostStatusBytes("VmData");
-  f.residentBytes = HostStatusBytes("VmRSS");
+  if (GetProcessMemoryInfo(self, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory)) {
+    // Wine reads these from the host's own count of this very process (its
+    // resident set, and its anonymous resident and swapped memory as the
+    // page-file usage) but leaves PrivateUsage at 0. Reading the host's
+    // "\proc\self" through the Unix root would not do: Wine opens that file
+    // in the wineserver and gets the server's figures.
+    f.privateBytes = memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage;
+    f.residentBytes = memory.WorkingSetSize;
+  }
   f.gdiOwners = gdi::LiveObjects();
   return f;
 }

@@ -1,6 +1,6 @@
 // What the process holds: GDI objects and user objects as the system counts
-// them, kernel handles, private bytes, and the project's GDI owners' own
-// count (Wine's GDI count says little).
+// them, kernel handles, private and resident bytes, and the project's GDI
+// owners' own count (Wine's GDI count says little).
 #pragma once
 
 #include <cstddef>
@@ -11,9 +11,11 @@ struct ProcessFigures {
   unsigned long userObjects = 0;
   unsigned long handles = 0;
   std::size_t privateBytes = 0;
-  std::size_t residentBytes = 0;  // the host's VmRSS (0 where unreadable)
+  std::size_t residentBytes = 0;  // the working set
   long gdiOwners = 0;
-  // Under Wine: handles counted by probing, private bytes the host's VmData.
+  // Under Wine: handles counted by probing; private bytes the process's
+  // anonymous resident and swapped memory, resident bytes its resident set,
+  // both as the host counts them for the program's own process.
 };
 
 ProcessFigures MeasureProcess();

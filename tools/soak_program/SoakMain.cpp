@@ -1,7 +1,7 @@
 // Soak of the program's steps against the game simulator:
 //   soak_program [--ticks N] [--report N] [--seed S]
-// prints the process's GDI objects, handles and private bytes (and the GDI
-// owners' own count) at the start, every --report ticks and at the end.
+// prints the process's GDI objects, handles, private and resident bytes (and
+// the GDI owners' own count) at the start, every --report ticks and at the end.
 
 #include <windows.h>
 
@@ -53,10 +53,11 @@ int main(int argc, char** argv) {
   std::printf("ticks %d in %.1f s; games counted %d; simulator: games %d, won %d, moves %d, illegal %d\n", ticks,
               seconds, dialog.GamesCounted(), sim.gamesFinished, sim.gamesWon, sim.moves, sim.illegal);
   std::printf("start: %s\nend:   %s\n", Describe(a).c_str(), Describe(b).c_str());
-  std::printf("change: GDI objects %+ld, handles %+ld, private bytes %+lld, GDI owners %+ld\n",
+  std::printf("change: GDI objects %+ld, handles %+ld, private bytes %+lld, resident bytes %+lld, GDI owners %+ld\n",
               static_cast<long>(b.gdiObjects) - static_cast<long>(a.gdiObjects),
               static_cast<long>(b.handles) - static_cast<long>(a.handles),
               static_cast<long long>(b.privateBytes) - static_cast<long long>(a.privateBytes),
+              static_cast<long long>(b.residentBytes) - static_cast<long long>(a.residentBytes),
               b.gdiOwners - a.gdiOwners);
   return 0;
 }
