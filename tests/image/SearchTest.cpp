@@ -303,3 +303,34 @@ TEST(ResourceSearch, QuartersOfTheClientArea) {
   }
   ::DestroyWindow(window);
 }
+
+TEST(TemplateSearch, ToleranceScopePutsZeroBackOnEveryWayOut) {
+  // Each way a reader can leave the scope that set the tolerance.
+  const struct {
+    const char* name;
+    void (*leave)();
+  } ways[] = {
+      {"to the end", [] { MatchToleranceScope scope(40); }},
+      {"early return", [] {
+         MatchToleranceScope scope(40);
+         if (MatchTolerance == 40) return;
+         MatchTolerance = 0;
+       }},
+      {"after another tolerance", [] {
+         MatchToleranceScope scope(45);
+         scope.Set(25);
+         if (MatchTolerance == 25) return;
+       }},
+      {"by an exception", [] {
+         try {
+           MatchToleranceScope scope(65);
+           throw 1;
+         } catch (int) {
+         }
+       }},
+  };
+  for (const auto& way : ways) {
+    way.leave();
+    EXPECT_EQ(MatchTolerance, 0) << way.name;
+  }
+}
