@@ -123,11 +123,7 @@ bool Search(HWND window, int templateId, int percent, POINT* hit, const RECT& r)
 GameScreen::GameScreen() = default;
 
 GameScreen::~GameScreen() {
-  if (WindowCapture) {
-    ::DeleteObject(WindowCapture);
-    WindowCapture = nullptr;
-    ++WindowCaptureSerial;
-  }
+  ReplaceWindowCapture(nullptr);
   ReferenceStrip.Reset();
 }
 
@@ -200,7 +196,7 @@ bool GameScreen::LocateGame() {
   const bool upperRight = s.SearchArea == 2 || s.SearchArea == 7;
   const bool lowerLeft = s.SearchArea == 3 || s.SearchArea == 7;
 
-  CaptureWindowArea(gameWindow, WindowCapture);
+  RenewWindowCapture(gameWindow);
 
   POINT hit = {};
   MatchToleranceScope tolerance(45);
