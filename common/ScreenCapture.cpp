@@ -20,8 +20,14 @@ void Install(HBITMAP next) {
 
 const HBITMAP& WindowCapture = capture;
 const unsigned& WindowCaptureSerial = captureSerial;
-HPEN DebugPenGreen = ::CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
-HPEN DebugPenRed = ::CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+namespace {
+// Made before the program starts and deleted after it ends.
+const gdi::Pen greenPen(::CreatePen(PS_SOLID, 1, RGB(0, 255, 0)));
+const gdi::Pen redPen(::CreatePen(PS_SOLID, 1, RGB(255, 0, 0)));
+}  // namespace
+
+HPEN DebugPenGreen = greenPen.Get();
+HPEN DebugPenRed = redPen.Get();
 
 namespace {
 

@@ -33,8 +33,8 @@ HBITMAP ExchangeWindowCapture(HBITMAP next);
 // its pixels were renewed in place.
 void ReplaceWindowCapture(HBITMAP next);
 
-// Solid 1-pixel pens, RGB(0,255,0) and RGB(255,0,0), made at start-up and
-// kept for the whole run.
+// Solid 1-pixel pens, RGB(0,255,0) and RGB(255,0,0), made at start-up, kept
+// for the whole run and deleted at exit.
 extern HPEN DebugPenGreen, DebugPenRed;
 
 // With the desktop window: CaptureScreenRect, the rectangle in screen
