@@ -64,8 +64,7 @@ BOOL CBrenlowDlg::OnInitDialog() {
   SetIcon(icon, TRUE);
   SetIcon(icon, FALSE);
   display.SubclassDlgItem(IDC_HINT_DISPLAY, this);
-  OptionsBrowseIcon = LoadSmallIcon(IDI_BROWSE_SOUND);
-  OptionsPlayIcon = LoadSmallIcon(IDI_PLAY_SOUND);
+  SetOptionsIcons(LoadSmallIcon(IDI_BROWSE_SOUND), LoadSmallIcon(IDI_PLAY_SOUND));
   InitBlankScreenState();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   LoadSettings();
