@@ -5,8 +5,8 @@
 
 #include "WindowGeometry.h"
 
-volatile bool PressAndHoldStop = false;
-volatile int PressAndHoldExtension = 0;
+std::atomic<bool> PressAndHoldStop{false};
+std::atomic<int> PressAndHoldExtension{0};
 
 namespace {
 
@@ -247,8 +247,8 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
         aborted = true;
         break;
       }
-      holdFor += static_cast<DWORD>(PressAndHoldExtension);
-      PressAndHoldExtension = 0;
+      // Taken and cleared in one step, so an extension added meanwhile is kept.
+      holdFor += static_cast<DWORD>(PressAndHoldExtension.exchange(0));
       if (PressAndHoldStop) break;
       Sleep(5);
     }

@@ -15,6 +15,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 // Every event of this family passes through this one function pointer, so that
 // tests can record the exact records without moving the real cursor.
 using SendInputFunction = UINT(WINAPI*)(UINT count, LPINPUT inputs, int size);
@@ -60,9 +62,10 @@ bool DoubleClickAtPoint(HWND window, int x, int y, int button, bool restoreCurso
                         int restoreDelay, int pressDelay, int hold);
 
 // Read and reset only by PressAndHold: a request to end the press, and extra
-// milliseconds to add to the hold time.
-extern volatile bool PressAndHoldStop;
-extern volatile int PressAndHoldExtension;
+// milliseconds to add to the hold time. Atomic, so another thread may set
+// them while a press is held.
+extern std::atomic<bool> PressAndHoldStop;
+extern std::atomic<int> PressAndHoldExtension;
 
 // Presses at a point for holdTime ms; false when the user moved the cursor
 // more than 5 px away during a press (or an event was not inserted).

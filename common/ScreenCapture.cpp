@@ -5,11 +5,29 @@
 #include <cstdint>
 
 #include "GdiOwners.h"
+#include "WindowGeometry.h"
 
-HBITMAP WindowCapture = nullptr;
-unsigned WindowCaptureSerial = 0;
-HPEN DebugPenGreen = ::CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
-HPEN DebugPenRed = ::CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+namespace {
+HBITMAP capture = nullptr;
+unsigned captureSerial = 0;
+
+// Every change of the capture passes here, so the serial cannot be missed.
+void Install(HBITMAP next) {
+  capture = next;
+  ++captureSerial;
+}
+}  // namespace
+
+const HBITMAP& WindowCapture = capture;
+const unsigned& WindowCaptureSerial = captureSerial;
+namespace {
+// Made before the program starts and deleted after it ends.
+const gdi::Pen greenPen(::CreatePen(PS_SOLID, 1, RGB(0, 255, 0)));
+const gdi::Pen redPen(::CreatePen(PS_SOLID, 1, RGB(255, 0, 0)));
+}  // namespace
+
+HPEN DebugPenGreen = greenPen.Get();
+HPEN DebugPenRed = redPen.Get();
 
 namespace {
 
@@ -25,6 +43,24 @@ bool InclusiveSize(int left, int top, int right, int bottom, int* width, int* he
 }
 
 }  // namespace
+
+bool RenewWindowCapture(HWND window) {
+  HBITMAP slot = capture;
+  const bool copied = CaptureWindowArea(window, slot);
+  Install(slot);
+  return copied;
+}
+
+HBITMAP ExchangeWindowCapture(HBITMAP next) {
+  HBITMAP previous = capture;
+  Install(next);
+  return previous;
+}
+
+void ReplaceWindowCapture(HBITMAP next) {
+  HBITMAP previous = ExchangeWindowCapture(next);
+  if (previous && previous != next) ::DeleteObject(previous);
+}
 
 bool CaptureRect(HWND window, int left, int top, int right, int bottom, HBITMAP* out,
                  bool drawFrame) {

@@ -11,16 +11,30 @@
 // The game window's whole window rectangle as copied from the screen at the
 // start of the current tick, one pixel wider and taller than the window; its
 // pixel (x, y) is the window-relative point (x, y). NULL until the first
-// capture. Replaced (and the old one deleted) by CaptureWindowArea.
-extern HBITMAP WindowCapture;
+// capture. Read-only here: it changes only through the functions below.
+extern const HBITMAP& WindowCapture;
 
-// Bumped on every replacement of WindowCapture, so a decoded copy of it can
-// be kept while the serial is unchanged. Whoever replaces or deletes
-// WindowCapture other than through CaptureWindowArea bumps it too.
-extern unsigned WindowCaptureSerial;
+// Bumped on every change of WindowCapture, so a decoded copy of its pixels
+// can be kept while the serial is unchanged. The functions below are the only
+// ones that change the capture, and each bumps it.
+extern const unsigned& WindowCaptureSerial;
 
-// Solid 1-pixel pens, RGB(0,255,0) and RGB(255,0,0), made at start-up and
-// kept for the whole run.
+// CaptureWindowArea of the window into WindowCapture: the tick's capture,
+// renewed in place while the window keeps its size, otherwise replaced (the
+// old bitmap deleted). Returns whether the copy succeeded.
+bool RenewWindowCapture(HWND window);
+
+// Makes next (NULL allowed) the capture and hands back the bitmap it held,
+// which is then the caller's; next belongs to the capture from now on.
+HBITMAP ExchangeWindowCapture(HBITMAP next);
+
+// As ExchangeWindowCapture, deleting the bitmap the capture held unless it
+// is next itself: handing in the capture's own bitmap tells the readers that
+// its pixels were renewed in place.
+void ReplaceWindowCapture(HBITMAP next);
+
+// Solid 1-pixel pens, RGB(0,255,0) and RGB(255,0,0), made at start-up, kept
+// for the whole run and deleted at exit.
 extern HPEN DebugPenGreen, DebugPenRed;
 
 // With the desktop window: CaptureScreenRect, the rectangle in screen

@@ -90,7 +90,6 @@ bool WindowOverlapsRect(HWND windowA, HWND windowB, int left, int top, int right
 bool CaptureWindowArea(HWND window, HBITMAP& slot) {
   RECT rect{};
   const bool haveRect = ::GetWindowRect(window, &rect) != FALSE;
-  if (&slot == &WindowCapture) ++WindowCaptureSerial;
   if (!haveRect) {
     // Cleared so that a failed capture leaves no freed handle.
     if (slot) ::DeleteObject(slot);

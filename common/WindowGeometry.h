@@ -55,8 +55,8 @@ bool WindowOverlapsRect(HWND windowA, HWND windowB, int left, int top, int right
 // size the slot keeps the same bitmap and only its pixels are renewed;
 // otherwise the bitmap the slot held is deleted and replaced. The slot ends
 // up NULL when nothing could be captured, never holding a deleted handle.
-// Every call with WindowCapture bumps WindowCaptureSerial. Returns whether
-// the copy succeeded.
+// RenewWindowCapture (ScreenCapture.h) is the call for WindowCapture. Returns
+// whether the copy succeeded.
 bool CaptureWindowArea(HWND window, HBITMAP& slot);
 
 // Dispatches every message waiting for this thread. A quit message stops the

@@ -66,8 +66,6 @@ void Engine::RunWorker() {
 }
 
 ActionList Engine::Step(CString state) {
-  static CString LastWorkerScreenState;
-
   // Only Step sets the flag, so a worker seen idle here stays idle until
   // Step starts the next one.
   const bool workerIdle = !EngineWorkerRunning.load(std::memory_order_acquire);

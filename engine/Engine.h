@@ -5,7 +5,8 @@
 //
 // The class holds no data of the game: everything it reads and writes is
 // process-wide (EngineHandover.h, TableFacts.h, EngineOptions.h). It owns only
-// its worker's thread, so the worker never outlives it.
+// its memory of the screen state its worker last started from, and its
+// worker's thread, so the worker never outlives it.
 #pragma once
 
 #include <vector>
@@ -85,5 +86,9 @@ class Engine {
   virtual bool StartWorker();
 
  private:
+  // EngineScreenState as it was when the worker last started; emptied by an
+  // element click, so the next table counts as changed. Kept per engine, so
+  // a new engine starts with no memory of another's table.
+  CString LastWorkerScreenState;
   WorkerThread m_worker;
 };

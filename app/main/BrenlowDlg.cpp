@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 
 #include "BrenlowApp.h"
 #include "DialogSizing.h"
@@ -12,6 +13,7 @@
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "StartSound.h"
+#include "WindowTimers.h"
 
 namespace {
 constexpr int kBlankStateLength = 27;
@@ -28,6 +30,7 @@ constexpr POINT kAutoPlayPlace = {115, 236};
 constexpr POINT kCollapsePlace = {115, 267};
 constexpr char kTrayTip[] = "Vantrel Zorvik";
 constexpr UINT kTrayIconId = 1;
+constexpr char kTimerNotSetText[] = "Could not set a timer";
 
 HICON LoadSmallIcon(UINT id) {
   return static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON,
@@ -64,8 +67,7 @@ BOOL CBrenlowDlg::OnInitDialog() {
   SetIcon(icon, TRUE);
   SetIcon(icon, FALSE);
   display.SubclassDlgItem(IDC_HINT_DISPLAY, this);
-  OptionsBrowseIcon = LoadSmallIcon(IDI_BROWSE_SOUND);
-  OptionsPlayIcon = LoadSmallIcon(IDI_PLAY_SOUND);
+  SetOptionsIcons(LoadSmallIcon(IDI_BROWSE_SOUND), LoadSmallIcon(IDI_PLAY_SOUND));
   InitBlankScreenState();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   LoadSettings();
@@ -197,12 +199,29 @@ void CBrenlowDlg::OnCollapse() {
   ShowCollapseState(m_expanded);
 }
 
+// The loop re-arms each timer as it expires, so a timer the platform refuses
+// would stop its part of the loop for good: it is tried again at every later
+// arming and timer message until it is set, and the status line says so.
 void CBrenlowDlg::ArmTimer(UINT_PTR id, UINT periodMs) {
   // A timer without a window would be a thread timer with a new id each time.
-  if (m_hWnd) SetTimer(id, periodMs);
+  if (!m_hWnd) return;
+  if (SetWindowTimer(m_hWnd, id, periodMs) || SetWindowTimer(m_hWnd, id, periodMs)) {
+    missingTimers.erase(id);
+    RearmMissingTimers();
+    return;
+  }
+  missingTimers[id] = periodMs;
+  SetStatus(kTimerNotSetText);
+}
+
+void CBrenlowDlg::RearmMissingTimers() {
+  if (!m_hWnd) return;
+  for (auto it = missingTimers.begin(); it != missingTimers.end();)
+    it = SetWindowTimer(m_hWnd, it->first, it->second) ? missingTimers.erase(it) : std::next(it);
 }
 
 void CBrenlowDlg::StopTimer(UINT_PTR id) {
+  missingTimers.erase(id);
   if (m_hWnd) KillTimer(id);
 }
 

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <map>
 
 #include "CSkinDialog.h"
 #include "ClassLib.h"
@@ -129,6 +130,8 @@ class CBrenlowDlg : public CSkinDialog {
   void MapMenuCommands();
   void ArmTimer(UINT_PTR id, UINT periodMs);
   void StopTimer(UINT_PTR id);
+  // Tries again to arm the timers the platform refused.
+  void RearmMissingTimers();
   void SetStatus(const char* text);
   // The client area the skin's size at ordinary DPI; the fixed enlargements at high DPI.
   void SizeToSkin();
@@ -147,6 +150,8 @@ class CBrenlowDlg : public CSkinDialog {
   GameStatistics statistics;
   HoldToStopWatch holdWatch;
   bool frontGrace = false;
+  // Timers the platform refused to arm, with their periods.
+  std::map<UINT_PTR, UINT> missingTimers;
   CString monitorState;
   CString autoPlayState;
   CString hintState;

@@ -17,6 +17,7 @@ constexpr int kPrimaryButton = 0;
 }  // namespace
 
 void CBrenlowDlg::OnTimer(UINT_PTR id) {
+  RearmMissingTimers();
   switch (id) {
     case kMonitorTimer:
       OnMonitorTimer();

@@ -7,3 +7,8 @@
 
 extern HICON OptionsBrowseIcon;
 extern HICON OptionsPlayIcon;
+
+// Makes the two icons the options dialog's and takes them over: each icon
+// held before is destroyed unless it is handed in again, and those still
+// held when the program ends are destroyed then.
+void SetOptionsIcons(HICON browse, HICON play);

@@ -11,7 +11,8 @@ const UINT kHandCursorId = 106;
 }  // namespace
 
 CBitmapBtn::~CBitmapBtn() {
-  if (m_handCursor) ::DestroyCursor(m_handCursor);
+  // The cursor is a CopyIcon copy, which DestroyIcon frees.
+  if (m_handCursor) ::DestroyIcon(reinterpret_cast<HICON>(m_handCursor));
 }
 
 void CBitmapBtn::PreSubclassWindow() {

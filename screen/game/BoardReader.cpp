@@ -52,6 +52,13 @@ bool WhiteSlot(HWND window, int left, int top, int right, int bottom) {
   return CountColourPixels(window, SlotWhite, left, top, right, bottom, 5) >= 25;
 }
 
+// The top edge of the first face-up card of the column whose right edge is
+// at cx; the cards below it are read with the tolerance back at 0.
+bool CardTopFound(HWND window, int cx, int anchorY, POINT* top) {
+  MatchToleranceScope scope(40);
+  return FindTemplate(window, 176, top, cx - 83, anchorY - 310, cx, anchorY - 209, false, false);
+}
+
 // The text without its unrecognised glyphs.
 CString WithoutUnknown(const CString& text) {
   CString kept;
@@ -103,9 +110,7 @@ void GameScreen::ReadBoard() {
     const int cx = X + 147 + 89 * i;
     std::vector<card>& column = BoardSnapshot.column[i];
     POINT top = {};
-    MatchTolerance = 40;
-    if (FindTemplate(gameWindow, 176, &top, cx - 83, Y - 310, cx, Y - 209, false, false)) {
-      MatchTolerance = 0;
+    if (CardTopFound(gameWindow, cx, Y, &top)) {
       for (int k = 0; k < CardsPerColumn; ++k) {
         const int d = StepOffset(k);
         const RECT rank = {top.x - 8, top.y + 1 + d, top.x + 5, top.y + 16 + d};
@@ -116,13 +121,12 @@ void GameScreen::ReadBoard() {
         ReadCardAt(rank, suit, column);
       }
     } else if (ReferenceStrip) {
-      MatchTolerance = StripTolerance;
+      MatchToleranceScope scope(StripTolerance);
       POINT back = {};
       if (FindBitmapTemplate(gameWindow, ReferenceStrip.Get(), &back, cx - 83, Y - 214, cx, Y - 179,
                              false, false))
         column.assign(CardsPerColumn, card());
     }
-    MatchTolerance = 0;
   }
 
   // The playable waste card is the rightmost of up to three fanned ones.
@@ -189,16 +193,9 @@ char GameScreen::ReadSuitByPips(int left, int top, int right, int bottom) {
   } pips[] = {{{177, 184, 186}, 'S'}, {{178, 183, 187}, 'D'}, {{179, 181, 185}, 'C'},
               {{180, 182, 188}, 'H'}};
   POINT hit = {};
-  MatchTolerance = 25;
-  char result = '.';
-  for (const auto& pip : pips) {
+  MatchToleranceScope scope(25);
+  for (const auto& pip : pips)
     for (int id : pip.ids)
-      if (FindTemplate(gameWindow, id, &hit, left, top, right, bottom, false, false)) {
-        result = pip.suit;
-        break;
-      }
-    if (result != '.') break;
-  }
-  MatchTolerance = 0;
-  return result;
+      if (FindTemplate(gameWindow, id, &hit, left, top, right, bottom, false, false)) return pip.suit;
+  return '.';
 }

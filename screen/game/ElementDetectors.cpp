@@ -27,16 +27,16 @@ bool SearchIn(HWND window, int id, POINT* hit, const RECT& r, int percent = 0) {
 // The common pattern: the templates in order at one tolerance, first hit wins.
 char FirstOf(HWND window, const RECT& r, int tolerance, std::initializer_list<int> ids,
              POINT* hit, int percent = 0) {
-  MatchTolerance = tolerance;
-  bool found = false;
-  for (int id : ids) {
-    if (SearchIn(window, id, hit, r, percent)) {
-      found = true;
-      break;
-    }
-  }
-  MatchTolerance = 0;
-  return found ? 'X' : '.';
+  MatchToleranceScope scope(tolerance);
+  for (int id : ids)
+    if (SearchIn(window, id, hit, r, percent)) return 'X';
+  return '.';
+}
+
+// The stock's card back, taken once per visit to the table, in the area.
+bool StripFound(HWND window, HBITMAP strip, const RECT& r, POINT* hit) {
+  MatchToleranceScope scope(StripTolerance);
+  return FindBitmapTemplate(window, strip, hit, r.left, r.top, r.right, r.bottom, false, false);
 }
 
 // A new appearance after an absence counts once.
@@ -218,12 +218,7 @@ char GameScreen::DetectElement19(bool goldMark) {
     return result;
   }
   if (!ReferenceStrip) return '.';
-  MatchTolerance = StripTolerance;
-  const bool found =
-      FindBitmapTemplate(gameWindow, ReferenceStrip.Get(), &hit, r.left, r.top, r.right, r.bottom, false,
-                         false);
-  MatchTolerance = 0;
-  if (!found) return '.';
+  if (!StripFound(gameWindow, ReferenceStrip.Get(), r, &hit)) return '.';
   StockPoint = ScreenPoint{hit.x, hit.y - 25};
   return 'X';
 }
@@ -247,12 +242,7 @@ char GameScreen::DetectElement22() {
   if (!ReferenceStrip) return '.';
   POINT hit;
   const RECT& r = ElementRect[22];
-  MatchTolerance = StripTolerance;
-  const bool found =
-      FindBitmapTemplate(gameWindow, ReferenceStrip.Get(), &hit, r.left, r.top, r.right, r.bottom, false,
-                         false);
-  MatchTolerance = 0;
-  if (!found) return '.';
+  if (!StripFound(gameWindow, ReferenceStrip.Get(), r, &hit)) return '.';
   StockPoint = ScreenPoint{hit.x, hit.y - 25};
   return 'X';
 }

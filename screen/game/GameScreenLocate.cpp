@@ -123,11 +123,7 @@ bool Search(HWND window, int templateId, int percent, POINT* hit, const RECT& r)
 GameScreen::GameScreen() = default;
 
 GameScreen::~GameScreen() {
-  if (WindowCapture) {
-    ::DeleteObject(WindowCapture);
-    WindowCapture = nullptr;
-    ++WindowCaptureSerial;
-  }
+  ReplaceWindowCapture(nullptr);
   ReferenceStrip.Reset();
 }
 
@@ -200,13 +196,13 @@ bool GameScreen::LocateGame() {
   const bool upperRight = s.SearchArea == 2 || s.SearchArea == 7;
   const bool lowerLeft = s.SearchArea == 3 || s.SearchArea == 7;
 
-  CaptureWindowArea(gameWindow, WindowCapture);
+  RenewWindowCapture(gameWindow);
 
   POINT hit = {};
-  MatchTolerance = 45;
+  MatchToleranceScope tolerance(45);
   HomeIconSeen =
       FindTemplateFuzzy(gameWindow, 988, &hit, width - 60, 70, width, 375, false, false, 15);
-  MatchTolerance = 35;
+  tolerance.Set(35);
 
   int mode = 0;
   if (upperRight && Search(gameWindow, 985, 15, &hit, area)) {
@@ -221,14 +217,14 @@ bool GameScreen::LocateGame() {
   for (const AnchorRow& row : PlainAnchors) {
     if (mode) break;
     if (row.onlyUpperRight && !upperRight) continue;
-    MatchTolerance = row.tolerance;
+    tolerance.Set(row.tolerance);
     if (Search(gameWindow, row.templateId, row.percent, &hit, area)) {
       mode = row.mode;
       s.AnchorHit = hit;
     }
   }
   if (!mode && lowerLeft) {
-    MatchTolerance = 25;
+    tolerance.Set(25);
     if (Search(gameWindow, 157, 10, &hit, area) || Search(gameWindow, 216, 10, &hit, area)) {
       POINT confirmation = {};
       if (FindTemplateFuzzy(gameWindow, 217, &confirmation, hit.x + 313, hit.y - 566, hit.x + 349,
@@ -245,12 +241,10 @@ bool GameScreen::LocateGame() {
     SetDefaultElementRects();
     ScreenMode = mode;
     s.LastLocateFound = true;
-    MatchTolerance = 0;
     return true;
   }
   anchorX = anchorY = 0;
   s.LastLocateFound = false;
-  MatchTolerance = 0;
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "Engine.h"
 #include "GameScreen.h"
 #include "GameScreenPlayback.h"
+#include "GameScreenStatics.h"
 #include "ImageColour.h"
 #include "ImageExtras.h"
 #include "MouseInput.h"
@@ -69,8 +70,7 @@ void GameScreen::ResetMovePoints() {
 }
 
 bool GameScreen::PlayActions(const std::vector<int>& actions) {
-  static ScreenPoint LastClickPoint{-1, -1};
-  static ScreenPoint LastDragStart{-1, -1};
+  PlaybackStatics& s = GamePlaybackStatics();
 
   if (!IsGameFound() || IsMouseButtonDown(0) || actions.empty()) return true;
 
@@ -99,8 +99,8 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
             DoubleClickInRect(gameWindow, l, t, r, b, kLeftButton, kRestoreCursor, kRestoreDelayMs,
                               kBeforeDoubleClickMs, kHoldMs);
           }
-          CountRepeat(LastClickPoint, p0);
-          LastClickPoint = p0;
+          CountRepeat(s.LastClickPoint, p0);
+          s.LastClickPoint = p0;
           if (Element20Point.load() == p0) WaitWithMessages(kAfterRedealMs);
           continue;
         }
@@ -113,8 +113,8 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
           DragMouse(gameWindow, q.x, q.y, next.x, next.y, kRightwardDragSteps, kLeftButton, kRestoreCursor, kNoDelay,
                     kRestoreDelayMs, kNoDelay, kNoDelay);
         }
-        CountRepeat(LastDragStart, p0);
-        LastDragStart = p0;
+        CountRepeat(s.LastDragStart, p0);
+        s.LastDragStart = p0;
         break;
       }
       // The choice screen takes a fresh random marker every step.

@@ -1,5 +1,5 @@
-// The state that the locating call and the screen reader keep from one call
-// to the next. It lives for the whole run; tests put it back to its start
+// The state that the locating call, the screen reader and the action player
+// keep from one call to the next. It lives for the whole run; tests put it back to its start
 // values between cases.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "ScreenPoint.h"
 
 struct LocateStatics {
   HWND ConfirmedGameWindow = nullptr;
@@ -29,8 +30,16 @@ struct ScreenStateStatics {
   uint32_t HeaderChecksumPrevious = 0;
 };
 
+// The last points the action player played, against which a repeat of the
+// same move is counted.
+struct PlaybackStatics {
+  ScreenPoint LastClickPoint{-1, -1};
+  ScreenPoint LastDragStart{-1, -1};
+};
+
 LocateStatics& GameLocateStatics();
 ScreenStateStatics& GameScreenStateStatics();
+PlaybackStatics& GamePlaybackStatics();
 
 // Back to the start values of a new run: these statics, the element counters'
 // arming flags, the reference strip, the snapshots and the display capture.

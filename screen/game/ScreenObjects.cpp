@@ -21,9 +21,15 @@ ScreenStateStatics& GameScreenStateStatics() {
   return statics;
 }
 
+PlaybackStatics& GamePlaybackStatics() {
+  static PlaybackStatics statics;
+  return statics;
+}
+
 void ResetGameScreenStatics() {
   GameLocateStatics() = LocateStatics();
   GameScreenStateStatics() = ScreenStateStatics();
+  GamePlaybackStatics() = PlaybackStatics();
   WonCountArmed = true;
   Element20CountArmed = true;
   ReferenceStrip.Reset();

@@ -59,7 +59,7 @@ void GameScreen::CollectMarkers() {
   HBITMAP picture = nullptr;
   CaptureRect(gameWindow, X - 14, Y - 479, X + 763, Y - 30, &picture, false);
   const POINT origin = {X - 14, Y - 479};
-  MatchTolerance = 65;
+  MatchToleranceScope scope(65);
   while (MarkerPoints.size() < MaxMarkers && TakeMarker(picture, 233, origin)) {
   }
   if (MarkerPoints.empty()) {
@@ -67,7 +67,6 @@ void GameScreen::CollectMarkers() {
            (TakeMarker(picture, 207, origin) || TakeMarker(picture, 208, origin))) {
     }
   }
-  MatchTolerance = 0;
   if (picture) ::DeleteObject(picture);
 }
 

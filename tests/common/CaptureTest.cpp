@@ -27,10 +27,7 @@ class WindowCaptureTest : public ::testing::Test {
     ASSERT_NE(window_->Handle(), nullptr);
     ASSERT_TRUE(WaitForScreenColour(kLeft + kWidth - 1, kTop + kHeight - 1, kBands.back()));
   }
-  void TearDown() override {
-    if (WindowCapture) ::DeleteObject(WindowCapture);
-    WindowCapture = nullptr;
-  }
+  void TearDown() override { ReplaceWindowCapture(nullptr); }
   const TestWindow& window = *window_;
 
  private:
@@ -57,7 +54,7 @@ int BitsPerPixel(HBITMAP bitmap) {
 TEST_F(WindowCaptureTest, WindowAreaIsOnePixelLargerAndHoldsThePaintedPixels) {
   const long liveBefore = gdi::LiveObjects();
   const unsigned serialBefore = WindowCaptureSerial;
-  ASSERT_TRUE(CaptureWindowArea(window.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(window.Handle()));
   EXPECT_EQ(WindowCaptureSerial, serialBefore + 1);
   EXPECT_EQ(GetBitmapSize(WindowCapture), std::make_pair(kWidth + 1, kHeight + 1));
 
@@ -77,7 +74,7 @@ TEST_F(WindowCaptureTest, WindowAreaIsOnePixelLargerAndHoldsThePaintedPixels) {
     gdi::SelectGuard select(dc.Get(), WindowCapture);
     ::PatBlt(dc.Get(), 0, 0, kWidth + 1, kHeight + 1, WHITENESS);
   }
-  ASSERT_TRUE(CaptureWindowArea(window.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(window.Handle()));
   EXPECT_EQ(WindowCaptureSerial, serialBefore + 2);
   EXPECT_EQ(WindowCapture, previous);
   const PixelImage again = PixelImage::FromBitmap(WindowCapture);
@@ -92,9 +89,9 @@ TEST_F(WindowCaptureTest, WindowAreaIsOnePixelLargerAndHoldsThePaintedPixels) {
 TEST_F(WindowCaptureTest, WindowOfAnotherSizeReplacesTheBitmapAndDeletesThePreviousOne) {
   TestWindow other(300, 60, 50, 40, {RGB(1, 2, 3)});
   ASSERT_TRUE(WaitForScreenColour(300 + 49, 60 + 39, RGB(1, 2, 3)));
-  ASSERT_TRUE(CaptureWindowArea(window.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(window.Handle()));
   HBITMAP previous = WindowCapture;
-  ASSERT_TRUE(CaptureWindowArea(other.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(other.Handle()));
   EXPECT_NE(WindowCapture, nullptr);
   EXPECT_EQ(::GetObjectType(previous), 0u);
   EXPECT_EQ(GetBitmapSize(WindowCapture), std::make_pair(51, 41));
@@ -112,14 +109,14 @@ TEST_F(WindowCaptureTest, PartOffTheScreenIsBlackEvenInAKeptBitmap) {
   // that held other pixels at that place.
   TestWindow edge(-20, 300, 60, 30, {RGB(200, 100, 50)});
   ASSERT_TRUE(WaitForScreenColour(39, 329, RGB(200, 100, 50)));
-  ASSERT_TRUE(CaptureWindowArea(edge.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(edge.Handle()));
   {
     gdi::MemoryDc dc(::CreateCompatibleDC(nullptr));
     gdi::SelectGuard select(dc.Get(), WindowCapture);
     ::PatBlt(dc.Get(), 0, 0, 61, 31, WHITENESS);
   }
   HBITMAP kept = WindowCapture;
-  ASSERT_TRUE(CaptureWindowArea(edge.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(edge.Handle()));
   EXPECT_EQ(WindowCapture, kept);
   const PixelImage pixels = PixelImage::FromBitmap(WindowCapture);
   for (int x : {0, 10, 19}) EXPECT_EQ(pixels.GetPixel(x, 5), RGB(0, 0, 0)) << x;
@@ -127,9 +124,9 @@ TEST_F(WindowCaptureTest, PartOffTheScreenIsBlackEvenInAKeptBitmap) {
 }
 
 TEST_F(WindowCaptureTest, FailedCaptureLeavesTheSlotEmpty) {
-  ASSERT_TRUE(CaptureWindowArea(window.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(window.Handle()));
   HBITMAP previous = WindowCapture;
-  EXPECT_FALSE(CaptureWindowArea(reinterpret_cast<HWND>(0x7ff0), WindowCapture));
+  EXPECT_FALSE(RenewWindowCapture(reinterpret_cast<HWND>(0x7ff0)));
   EXPECT_EQ(WindowCapture, nullptr);
   EXPECT_EQ(::GetObjectType(previous), 0u);
 }
@@ -143,7 +140,7 @@ TEST_F(WindowCaptureTest, CaptureRectReadsTheScreenOnlyForTheDesktop) {
   EXPECT_EQ(PixelImage::FromBitmap(screenPixel).GetPixel(0, 0), window.ColourAt(50));
 
   // Any other window crops the last window capture, frame flag or not.
-  ASSERT_TRUE(CaptureWindowArea(window.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(window.Handle()));
   HBITMAP crop = nullptr;
   ASSERT_TRUE(CaptureRect(window.Handle(), 3, 80, 12, 85, &crop, true));
   gdi::Bitmap ownedCrop(crop);

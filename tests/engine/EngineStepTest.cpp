@@ -23,14 +23,6 @@ const ScreenPoint kAcePoint = ColumnPoint(3, 1, 200);
 
 class EngineStepTest : public SharedStateFixture {
  protected:
-  void SetUp() override {
-    SharedStateFixture::SetUp();
-    // An element click empties the step's memory of the last screen state,
-    // so every test starts from the same place.
-    engine.Step(State({0}));
-    ResetSharedState();
-  }
-
   InlineEngine engine;
 };
 

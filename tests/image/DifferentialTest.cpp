@@ -142,10 +142,10 @@ LRESULT CALLBACK ShowPicture(HWND window, UINT message, WPARAM wParam, LPARAM lP
 // after its last row.
 class KeptCaptureScope {
  public:
-  explicit KeptCaptureScope(const PixelImage& picture) : previous_(WindowCapture) {
-    WindowCapture = nullptr;
-    CopyScreenIntoSlot(WindowCapture, 0, 0, picture.Width() - 1, picture.Height() - 1);
-    const DibRows rows = CaptureRowsOf(WindowCapture);
+  explicit KeptCaptureScope(const PixelImage& picture) {
+    HBITMAP kept = nullptr;
+    CopyScreenIntoSlot(kept, 0, 0, picture.Width() - 1, picture.Height() - 1);
+    const DibRows rows = CaptureRowsOf(kept);
     EXPECT_EQ(rows.pixelBytes, 4);
     for (int y = 0; y < rows.height && y < picture.Height(); ++y)
       for (int x = 0; x < rows.width && x < picture.Width(); ++x) {
@@ -156,13 +156,9 @@ class KeptCaptureScope {
         p[2] = GetRValue(c);
         p[3] = static_cast<uint8_t>(x * 7 + y);  // the unused byte is never read
       }
-    ++WindowCaptureSerial;
+    previous_ = ExchangeWindowCapture(kept);
   }
-  ~KeptCaptureScope() {
-    if (WindowCapture) ::DeleteObject(WindowCapture);
-    WindowCapture = previous_;
-    ++WindowCaptureSerial;
-  }
+  ~KeptCaptureScope() { ReplaceWindowCapture(previous_); }
   KeptCaptureScope(const KeptCaptureScope&) = delete;
   KeptCaptureScope& operator=(const KeptCaptureScope&) = delete;
 

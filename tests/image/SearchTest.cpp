@@ -3,6 +3,8 @@
 // sources.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CaptureCache.h"
 #include "ImageColour.h"
 #include "ImageExtras.h"
@@ -244,6 +246,50 @@ TEST(WindowSearch, DecodedCaptureFollowsEveryNewCapture) {
   EXPECT_EQ(5, hit.y);
 }
 
+TEST(WindowSearch, CaptureRenewedInPlaceIsReadAnew) {
+  // The capture's own bitmap handed in again after its pixels changed
+  // outside the library, as a screen copy into a kept bitmap does: the
+  // readers must not go on with what they decoded before.
+  CaptureScope scope(Filled(20, 20, RGB(0, 0, 200)));
+  const COLORREF red = RGB(200, 0, 0);
+  EXPECT_EQ(0, CountColourPixels(GameWindow(), red, 0, 0, 19, 19, 0));
+  {
+    gdi::MemoryDc dc(::CreateCompatibleDC(nullptr));
+    gdi::SelectGuard select(dc.Get(), WindowCapture);
+    gdi::Brush brush(::CreateSolidBrush(red));
+    const RECT all = {0, 0, 20, 20};
+    ::FillRect(dc.Get(), &all, brush.Get());
+    ::GdiFlush();
+  }
+  const unsigned serial = WindowCaptureSerial;
+  ReplaceWindowCapture(WindowCapture);
+  EXPECT_NE(serial, WindowCaptureSerial);
+  EXPECT_EQ(400, CountColourPixels(GameWindow(), red, 0, 0, 19, 19, 0));
+}
+
+TEST(WindowSearch, EveryChangeOfTheCaptureBumpsTheSerial) {
+  CaptureScope scope(Filled(4, 4, RGB(1, 2, 3)));
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } changes[] = {
+      {"another bitmap", [] { ReplaceWindowCapture(Filled(5, 5, RGB(4, 5, 6)).MakeBitmap()); }},
+      {"the same bitmap", [] { ReplaceWindowCapture(WindowCapture); }},
+      {"exchanged", [] { ::DeleteObject(ExchangeWindowCapture(Filled(6, 6, RGB(4, 5, 6)).MakeBitmap())); }},
+      {"exchanged and back", [] {
+         HBITMAP mine = ExchangeWindowCapture(nullptr);
+         ReplaceWindowCapture(mine);
+       }},
+      {"a failed capture", [] { RenewWindowCapture(reinterpret_cast<HWND>(0x7ff0)); }},
+  };
+  for (const auto& c : changes) {
+    const unsigned serial = WindowCaptureSerial;
+    c.change();
+    EXPECT_NE(serial, WindowCaptureSerial) << c.name;
+  }
+  EXPECT_EQ(WindowCapture, nullptr) << "a failed capture leaves no bitmap";
+}
+
 TEST(ResourceSearch, TemplatesFromTheProgramsBitmaps) {
   ToleranceScope tolerance(0);
   gdi::Bitmap pattern(LoadResourceBitmap(kPatternId));
@@ -302,4 +348,35 @@ TEST(ResourceSearch, QuartersOfTheClientArea) {
     EXPECT_EQ(c.hit.y, hit.y) << c.quarter;
   }
   ::DestroyWindow(window);
+}
+
+TEST(TemplateSearch, ToleranceScopePutsZeroBackOnEveryWayOut) {
+  // Each way a reader can leave the scope that set the tolerance.
+  const struct {
+    const char* name;
+    void (*leave)();
+  } ways[] = {
+      {"to the end", [] { MatchToleranceScope scope(40); }},
+      {"early return", [] {
+         MatchToleranceScope scope(40);
+         if (MatchTolerance == 40) return;
+         MatchTolerance = 0;
+       }},
+      {"after another tolerance", [] {
+         MatchToleranceScope scope(45);
+         scope.Set(25);
+         if (MatchTolerance == 25) return;
+       }},
+      {"by an exception", [] {
+         try {
+           MatchToleranceScope scope(65);
+           throw 1;
+         } catch (int) {
+         }
+       }},
+  };
+  for (const auto& way : ways) {
+    way.leave();
+    EXPECT_EQ(MatchTolerance, 0) << way.name;
+  }
 }

@@ -42,16 +42,9 @@ gdi::Bitmap ToBitmap(const PixelImage& image) { return gdi::Bitmap(image.MakeBit
 
 CaptureScope::CaptureScope(const PixelImage& image) : CaptureScope(image.MakeBitmap()) {}
 
-CaptureScope::CaptureScope(HBITMAP owned) : previous_(WindowCapture) {
-  WindowCapture = owned;
-  ++WindowCaptureSerial;
-}
+CaptureScope::CaptureScope(HBITMAP owned) : previous_(ExchangeWindowCapture(owned)) {}
 
-CaptureScope::~CaptureScope() {
-  if (WindowCapture) ::DeleteObject(WindowCapture);
-  WindowCapture = previous_;
-  ++WindowCaptureSerial;
-}
+CaptureScope::~CaptureScope() { ReplaceWindowCapture(previous_); }
 
 HWND GameWindow() { return reinterpret_cast<HWND>(static_cast<intptr_t>(0x1234)); }
 

@@ -11,6 +11,7 @@
 #include "Engine.h"
 #include "GameScreen.h"
 #include "GameScreenPlayback.h"
+#include "GameScreenStatics.h"
 #include "MouseInput.h"
 #include "PixelImage.h"
 #include "RecordedInput.h"
@@ -45,6 +46,7 @@ class PlaybackTest : public ::testing::Test {
   }
 
   void SetUp() override {
+    ResetGameScreenStatics();
     SetForegroundWindow(game->Handle());
     screen.gameWindow = game->Handle();
     screen.anchorX = 52;
@@ -314,7 +316,7 @@ TEST_F(PlaybackTest, ChoiceScreenForgetsTheMovePointsAfterPlaying) {
 // ---------------------------------------------------------- repeat bookkeeping
 
 TEST_F(PlaybackTest, ThirteenPlaysOfOnePointOnTheTableMarkItStuck) {
-  SetMovePoints(410, 320, -1, -1);  // a point no other case uses first
+  SetMovePoints(410, 320, -1, -1);
   for (int play = 1; play <= 12; ++play) Play({kPlayMovePoints});
   EXPECT_EQ(RepeatMoveCount, 11);
   EXPECT_FALSE(StuckFlag);
@@ -329,6 +331,22 @@ TEST_F(PlaybackTest, ThirteenPlaysOfOnePointOnTheTableMarkItStuck) {
   EXPECT_EQ(RepeatMoveCount, 0);
   Play({kPlayMovePoints});
   EXPECT_EQ(RepeatMoveCount, 1);
+}
+
+TEST_F(PlaybackTest, ANewRunForgetsTheLastPlayedPoints) {
+  // (click x, click y, drag x2, drag y2) played once, then again after the
+  // game screen's state was put back to a new run's.
+  const ScreenPoint moves[][2] = {{{410, 320}, {-1, -1}}, {{200, 300}, {400, 310}}};
+  for (const auto& move : moves) {
+    SetMovePoints(move[0].x, move[0].y, move[1].x, move[1].y);
+    Play({kPlayMovePoints});
+    Play({kPlayMovePoints});
+    EXPECT_EQ(RepeatMoveCount, 1);
+    ResetGameScreenStatics();
+    RepeatMoveCount = 0;
+    Play({kPlayMovePoints});
+    EXPECT_EQ(RepeatMoveCount, 0) << "a repeat counted across runs";
+  }
 }
 
 TEST_F(PlaybackTest, RepeatsOffTheTableAreNotCounted) {

@@ -97,14 +97,11 @@ class ProgramOptionsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    OptionsBrowseIcon = static_cast<HICON>(::LoadImageA(instance, MAKEINTRESOURCEA(IDI_BROWSE_SOUND), IMAGE_ICON, 16, 16, 0));
-    OptionsPlayIcon = static_cast<HICON>(::LoadImageA(instance, MAKEINTRESOURCEA(IDI_PLAY_SOUND), IMAGE_ICON, 16, 16, 0));
+    SetOptionsIcons(
+        static_cast<HICON>(::LoadImageA(instance, MAKEINTRESOURCEA(IDI_BROWSE_SOUND), IMAGE_ICON, 16, 16, 0)),
+        static_cast<HICON>(::LoadImageA(instance, MAKEINTRESOURCEA(IDI_PLAY_SOUND), IMAGE_ICON, 16, 16, 0)));
   }
-  static void TearDownTestSuite() {
-    ::DestroyIcon(OptionsBrowseIcon);
-    ::DestroyIcon(OptionsPlayIcon);
-    OptionsBrowseIcon = OptionsPlayIcon = nullptr;
-  }
+  static void TearDownTestSuite() { SetOptionsIcons(nullptr, nullptr); }
   void SetUp() override {
     ResetSettingsToStartValues();
     soundCalls.clear();
@@ -412,6 +409,32 @@ TEST_F(ProgramOptionsTest, BrowseTakesTheChosenFileAndCancelKeepsTheOld) {
 TEST(ProgramOptionsText, SpeedGroupTextKeepsItsSpaces) {
   EXPECT_EQ(CProgramOptions::SpeedGroupText(1), "Play Speed        1  ");
   EXPECT_EQ(CProgramOptions::SpeedGroupText(10), "Play Speed        10  ");
+}
+
+TEST(OptionsIcons, ReplacedIconsAreDestroyedAndKeptOnesAreNot) {
+  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  auto load = [&](int id) {
+    return static_cast<HICON>(::LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_ICON, 16, 16, 0));
+  };
+  auto alive = [](HICON icon) {
+    ICONINFO info{};
+    if (!::GetIconInfo(icon, &info)) return false;
+    if (info.hbmColor) ::DeleteObject(info.hbmColor);
+    if (info.hbmMask) ::DeleteObject(info.hbmMask);
+    return true;
+  };
+  const HICON browse = load(IDI_BROWSE_SOUND), play = load(IDI_PLAY_SOUND);
+  ASSERT_TRUE(browse && play);
+  SetOptionsIcons(browse, play);
+  const HICON newPlay = load(IDI_PLAY_SOUND);
+  SetOptionsIcons(browse, newPlay);  // a new start of the main dialog keeping one
+  EXPECT_TRUE(alive(browse));
+  EXPECT_FALSE(alive(play));
+  EXPECT_EQ(OptionsPlayIcon, newPlay);
+  SetOptionsIcons(nullptr, nullptr);
+  EXPECT_FALSE(alive(browse));
+  EXPECT_FALSE(alive(newPlay));
+  EXPECT_EQ(OptionsBrowseIcon, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // templates.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
 #include "MatchTolerance.h"
@@ -166,6 +168,58 @@ TEST_F(ElementsTest, DialogButtonUsesEitherTemplate) {
   Capture();
   EXPECT_EQ(game.screen.DetectElement2(), 'X');
   EXPECT_EQ(MatchTolerance, 0);
+}
+
+TEST_F(ElementsTest, EveryDetectorLeavesTheToleranceAtZeroOnHitAndMiss) {
+  // A tolerance left behind by one detector would loosen every later
+  // search of the tick, so each is run on a hit and on the bare ground.
+  GameScreen& screen = game.screen;
+  Canvas strip(59, 3);
+  for (int x = 0; x < 59; ++x) strip.Fill(x, 0, x, 2, x % 2 ? CardBackBlue : RGB(60, 80, 120));
+  ReferenceStrip.Reset(strip.Image().MakeBitmap());
+  const struct {
+    int element;
+    int templateId;  // painted at the centre of the element's rectangle; 0 = the strip
+    std::function<char()> detect;
+  } cases[] = {
+      {11, 198, [&] { return screen.DetectElement11(); }},
+      {19, 190, [&] { return screen.DetectElement19(true); }},
+      {19, 0, [&] { return screen.DetectElement19(false); }},
+      {20, 196, [&] { return screen.DetectElement20(); }},
+      {22, 0, [&] { return screen.DetectElement22(); }},
+      {23, 193, [&] { return screen.DetectElement23(); }},
+  };
+  for (const auto& c : cases) {
+    for (const bool shown : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "element " << c.element << (shown ? " shown" : " absent"));
+      screen.SetDefaultElementRects();
+      const RECT r = Rect(c.element);
+      const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+      canvas.Fill(0, 0, Width - 1, Height - 1, Ground);
+      if (shown && c.templateId) canvas.PaintTemplate(c.templateId, cx, cy);
+      if (shown && !c.templateId) canvas.Paint(strip.Image(), cx - 29, cy - 1);
+      Capture();
+      EXPECT_EQ(c.detect(), shown ? 'X' : '.');
+      EXPECT_EQ(MatchTolerance, 0);
+    }
+  }
+  // The others take the miss path (their templates are not drawn here, or
+  // their rectangles leave this capture).
+  const std::function<char()> others[] = {
+      [&] { return screen.DetectElement0(); },  [&] { return screen.DetectElement1(); },
+      [&] { return screen.DetectElement2(); },  [&] { return screen.DetectElement15(); },
+      [&] { return screen.DetectElement3(); },  [&] { return screen.DetectElement4(); },
+      [&] { return screen.DetectElement5(); },  [&] { return screen.DetectElement6(); },
+      [&] { return screen.DetectElement7(); },  [&] { return screen.DetectElement8(); },
+      [&] { return screen.DetectElement9(); },  [&] { return screen.DetectElement10(); },
+      [&] { return screen.DetectElement12(); }, [&] { return screen.DetectElement13(); },
+      [&] { return screen.DetectElement14(); }, [&] { return screen.DetectElement16(); },
+      [&] { return screen.DetectElement17(); }, [&] { return screen.DetectElement21(); },
+  };
+  for (const auto& detect : others) {
+    EXPECT_EQ(detect(), '.');
+    EXPECT_EQ(MatchTolerance, 0);
+  }
 }
 
 }  // namespace

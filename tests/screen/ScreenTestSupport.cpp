@@ -185,9 +185,7 @@ void Canvas::DrawCard(int left, int top, char rank, char suit, COLORREF ink) {
 }
 
 void Canvas::MakeCapture() const {
-  if (WindowCapture) ::DeleteObject(WindowCapture);
-  WindowCapture = image_.MakeBitmap();
-  ++WindowCaptureSerial;
+  ReplaceWindowCapture(image_.MakeBitmap());
 }
 
 // --- Drawn game -----------------------------------------------------------------------

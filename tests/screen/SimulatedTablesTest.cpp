@@ -37,9 +37,7 @@ PixelImage RenderWindow(const sim::Scene& scene) {
 }
 
 void MakeCapture(const PixelImage& picture) {
-  if (WindowCapture) ::DeleteObject(WindowCapture);
-  WindowCapture = picture.MakeBitmap();
-  ++WindowCaptureSerial;
+  ReplaceWindowCapture(picture.MakeBitmap());
 }
 
 sim::SimCard RandomCard(std::mt19937& rng, bool faceUp) {

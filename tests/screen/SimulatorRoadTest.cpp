@@ -473,20 +473,16 @@ TEST_F(SimulatorRoad, KeptCaptureReadsLikeTheOldCaptureOnEveryScreen) {
     ASSERT_TRUE(::GetWindowRect(screen.gameWindow, &wr));
     const int width = wr.right - wr.left, height = wr.bottom - wr.top;
 
-    ASSERT_TRUE(CaptureWindowArea(screen.gameWindow, WindowCapture));
+    ASSERT_TRUE(RenewWindowCapture(screen.gameWindow));
     const std::string kept = ReadingsOf(screen, width, height);
     const std::string keptPixels = PixelBytes(WindowCapture);
 
     HBITMAP old = nullptr;
     ASSERT_TRUE(CaptureScreenRect(::GetDesktopWindow(), wr.left, wr.top, wr.right, wr.bottom, &old));
-    HBITMAP keptBitmap = WindowCapture;
-    WindowCapture = old;
-    ++WindowCaptureSerial;
+    HBITMAP keptBitmap = ExchangeWindowCapture(old);
     const std::string before = ReadingsOf(screen, width, height);
     const std::string oldPixels = PixelBytes(WindowCapture);
-    WindowCapture = keptBitmap;
-    ++WindowCaptureSerial;
-    ::DeleteObject(old);
+    ReplaceWindowCapture(keptBitmap);
 
     EXPECT_EQ(keptPixels.size(), static_cast<size_t>(width + 1) * (height + 1) * 3);
     EXPECT_TRUE(keptPixels == oldPixels) << "the captures differ";

@@ -22,4 +22,4 @@ bool SimulatorSession::Show(const std::vector<std::string>& args) {
   return process_.ShowScene(args);
 }
 
-bool SimulatorSession::Capture() { return CaptureWindowArea(process_.Window(), WindowCapture); }
+bool SimulatorSession::Capture() { return RenewWindowCapture(process_.Window()); }

@@ -40,7 +40,7 @@ double Time(int rounds, const std::function<void()>& work, bool newTick = false)
   work();  // warm up: tables, decoded templates
   const double start = Now();
   for (int i = 0; i < rounds; ++i) {
-    if (newTick) ++WindowCaptureSerial;
+    if (newTick) ReplaceWindowCapture(WindowCapture);  // the same bitmap as a new capture
     work();
   }
   return (Now() - start) * 1000.0 / rounds;

@@ -207,7 +207,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   // After the sweep the anchor is known: the next calls track it.
   const size_t trackTurn = turns.Add(nothing, [&]() { found = screen.LocateGame() && found; });
   const size_t captureTurn =
-      turns.Add(nothing, [&]() { CaptureWindowArea(screen.gameWindow, WindowCapture); });
+      turns.Add(nothing, [&]() { RenewWindowCapture(screen.gameWindow); });
   const size_t stateTurn = turns.Add(nothing, [&]() { screen.ReadScreenState(); });
   turns.Run(repeats);
   if (!found || ScreenMode != screen_mode::kCardTable) {

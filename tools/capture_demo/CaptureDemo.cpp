@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   bool ok = false;
   for (int attempt = 0; attempt < 150 && !ok; ++attempt) {
     WaitWithMessages(20);
-    ok = CaptureWindowArea(window, WindowCapture) && CaptureShowsTheBands(WindowCapture, false);
+    ok = RenewWindowCapture(window) && CaptureShowsTheBands(WindowCapture, false);
   }
   if (!ok) CaptureShowsTheBands(WindowCapture, true);
 
@@ -101,8 +101,7 @@ int main(int argc, char** argv) {
               pixels.Height(), kWidth, kHeight, ok ? "pixels as painted" : "PIXELS WRONG",
               written ? "written to" : "could not write", argv[1]);
 
-  if (WindowCapture) ::DeleteObject(WindowCapture);
-  WindowCapture = nullptr;
+  ReplaceWindowCapture(nullptr);
   ::DestroyWindow(window);
   return ok && written ? 0 : 1;
 }

@@ -97,7 +97,7 @@ void ReadAndLabel(Harvest& h, HWND window, int set, const RECT& r, COLORREF ink,
 }
 
 void HarvestBoard(Harvest& h, HWND window, const std::string& logPath) {
-  if (!CaptureWindowArea(window, WindowCapture)) return;
+  if (!RenewWindowCapture(window)) return;
   for (const TruthCard& c : ParseBoard(LastLogEvent(logPath, "board"))) {
     if (!c.Readable() || !c.faceUp) continue;
     const CardWindows w = WindowsOf(c);
@@ -135,7 +135,7 @@ bool HarvestFromSimulator(const SimulatorHarvestOptions& options, GlyphShapes* s
     if (sim.ShowScene(scene)) HarvestBoard(h, sim.Window(), logPath);
   }
   // The digits of a count, white on black, in the gallery.
-  if (sim.ShowScene({"--screen", "gallery"}) && CaptureWindowArea(sim.Window(), WindowCapture)) {
+  if (sim.ShowScene({"--screen", "gallery"}) && RenewWindowCapture(sim.Window())) {
     const int x = 20 + sim::PageOffset.x, y = 160 + sim::PageOffset.y;
     ReadAndLabel(h, sim.Window(), GlyphSetDigits, RECT{x, y, x + 159, y + 23}, kWhite, RGB(0, 0, 0), 25, false,
                  "0123456789");
