@@ -80,9 +80,20 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Full paths: the program's command line, which names its host process,
+  // is the path it was started with.
+  char programPath[MAX_PATH], simulatorPath[MAX_PATH];
+  const std::string folder = ExecutableFolder();
+  if (!::GetFullPathNameA((folder + "..\\..\\app\\program\\VantrelZorvik.exe").c_str(), MAX_PATH, programPath,
+                          nullptr) ||
+      !::GetFullPathNameA((folder + "..\\simulator\\game_simulator.exe").c_str(), MAX_PATH, simulatorPath,
+                          nullptr)) {
+    std::fprintf(stderr, "the program's and the simulator's paths are too long\n");
+    return 2;
+  }
   PlaySessionOptions session;
-  session.programExe = ExecutableFolder() + "..\\..\\app\\program\\VantrelZorvik.exe";
-  session.simulatorExe = ExecutableFolder() + "..\\simulator\\game_simulator.exe";
+  session.programExe = programPath;
+  session.simulatorExe = simulatorPath;
   session.simulatorLog = "bench-cpu-simulator.jsonl";
   session.seed = seed;
   session.settings = DefaultSettings();
@@ -93,14 +104,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  char fullPath[MAX_PATH];
-  if (!::GetFullPathNameA(session.programExe.c_str(), MAX_PATH, fullPath, nullptr)) {
-    std::fprintf(stderr, "no full path for %s\n", session.programExe.c_str());
-    return 2;
-  }
-  const int pid = HostProcessOf(fullPath);
+  const int pid = HostProcessOf(programPath);
   if (pid <= 0) {
-    std::fprintf(stderr, "the program's host process was not found (one process running %s)\n", fullPath);
+    std::fprintf(stderr, "the program's host process was not found (one process running %s)\n", programPath);
     return 2;
   }
   std::printf("the program (host process %d) monitors the card table; watching %d s\n", pid, seconds);
