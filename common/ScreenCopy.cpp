@@ -87,6 +87,8 @@ DibRows CaptureRowsOf(HBITMAP bitmap) {
   return DibRows();
 }
 
+DibRows TopDownDibRows(HBITMAP bitmap) { return DescribeDib(bitmap); }
+
 HBITMAP MakeTopDownDib(int width, int height, int bitsPerPixel) {
   if (width <= 0 || height <= 0 || (bitsPerPixel != 24 && bitsPerPixel != 32)) return nullptr;
   BITMAPINFO info{};

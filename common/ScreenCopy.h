@@ -29,6 +29,11 @@ struct DibRows {
 };
 DibRows CaptureRowsOf(HBITMAP bitmap);
 
+// Where the pixels of a section made by MakeTopDownDib lie; all zero for a
+// bitmap that is no 24- or 32-bit DIB section. GDI's description does not
+// say which way the rows run: only for sections known to be made there.
+DibRows TopDownDibRows(HBITMAP bitmap);
+
 // A new top-down DIB section of 24 or 32 bits per pixel, black; NULL when
 // the size is not positive or GDI refuses.
 HBITMAP MakeTopDownDib(int width, int height, int bitsPerPixel);

@@ -1,6 +1,7 @@
 // CTransBmp: a bitmap that draws itself with pure white (255, 255, 255) as
 // the transparent colour, at its own size or stretched. Every drawing call
-// makes and deletes its own mask, work bitmap and DCs; nothing is cached.
+// makes and deletes its own mask, work bitmaps and DCs; nothing is cached
+// (ScaledTransPicture keeps a prepared picture for repeated draws).
 #pragma once
 
 #include <windows.h>

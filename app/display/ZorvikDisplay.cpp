@@ -92,14 +92,32 @@ void ZorvikDisplay::OnPaint() {
     ElementSnapshots[element].DrawTrans(&dc, positions_[element].x, positions_[element].y);
   } else if (DisplayCapture.GetSafeHandle()) {
     const TableScale scale = ScaleForCapture(DisplayCaptureRect);
-    if (scale.valid)
-      CTransBmp::StretchDrawTransOf(DisplayCapture, dc.GetSafeHdc(), kTableOrigin.x, kTableOrigin.y, scale.width,
-                                    scale.height);
+    if (scale.valid) DrawTable(dc.GetSafeHdc(), scale);
   }
 
   bool draw[kMarkerCount] = {};
   const POINT shown[kMarkerCount] = {markers_[0], markers_[1], markers_[2], markers_[3], markers_[4]};
   blink_.OnPaint(markers_, AlwaysHint, draw);
   for (int i = 0; i < kMarkerCount; ++i)
-    if (draw[i]) markerPicture_.DrawTrans(&dc, shown[i].x - kMarkerHalf, shown[i].y - kMarkerHalf);
+    if (draw[i]) DrawMarker(dc.GetSafeHdc(), shown[i]);
+}
+
+void ZorvikDisplay::DrawTable(HDC dc, const TableScale& scale) {
+  const HBITMAP capture = DisplayCapture;
+  const bool same = !table_.Empty() && capture == tableSource_ && DisplayCaptureSerial == tableSerial_ &&
+                    table_.Width() == scale.width && table_.Height() == scale.height;
+  if (!same) {
+    table_.Prepare(capture, scale.width, scale.height, dc);
+    tableSource_ = capture;
+    tableSerial_ = DisplayCaptureSerial;
+  }
+  table_.Draw(dc, kTableOrigin.x, kTableOrigin.y);
+}
+
+void ZorvikDisplay::DrawMarker(HDC dc, POINT at) {
+  if (marker_.Empty()) {
+    const SIZE size = markerPicture_.GetSize();
+    marker_.Prepare(markerPicture_, size.cx, size.cy, dc);
+  }
+  marker_.Draw(dc, at.x - kMarkerHalf, at.y - kMarkerHalf);
 }

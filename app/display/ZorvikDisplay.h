@@ -11,6 +11,7 @@
 #include "ClassLib.h"
 #include "CTransBmp.h"
 #include "HintMarkers.h"
+#include "ScaledTransPicture.h"
 
 class ZorvikDisplay : public CStatic {
  public:
@@ -40,6 +41,10 @@ class ZorvikDisplay : public CStatic {
 
  private:
   void Repaint();
+  // The captured table scaled into the display with white transparent; the
+  // scaled copy is kept while the capture and the scale stay the same.
+  void DrawTable(HDC dc, const TableScale& scale);
+  void DrawMarker(HDC dc, POINT at);
 
   CString state_;
   CBitmap background_;
@@ -47,4 +52,11 @@ class ZorvikDisplay : public CStatic {
   CTransBmp markerPicture_;
   POINT positions_[kDisplayElementCount] = {};
   MarkerBlink blink_;
+
+  // Prepared copies of the pictures drawn on every paint, and what the
+  // table's copy was made from.
+  ScaledTransPicture table_;
+  HBITMAP tableSource_ = nullptr;
+  unsigned tableSerial_ = 0;
+  ScaledTransPicture marker_;
 };

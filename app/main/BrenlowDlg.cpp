@@ -225,4 +225,8 @@ void CBrenlowDlg::StopTimer(UINT_PTR id) {
   if (m_hWnd) KillTimer(id);
 }
 
-void CBrenlowDlg::SetStatus(const char* text) { SetSkinText(kStatusSlot, text, TRUE); }
+void CBrenlowDlg::SetStatus(const char* text) {
+  // Every monitoring tick sets the status: the same text set again would
+  // only repaint the strip for nothing.
+  if (m_texts[kStatusSlot] != text) SetSkinText(kStatusSlot, text, TRUE);
+}

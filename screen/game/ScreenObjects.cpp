@@ -5,6 +5,7 @@
 CTransBmp ElementSnapshots[27];
 CBitmap DisplayCapture;
 RECT DisplayCaptureRect = {};
+unsigned DisplayCaptureSerial = 0;
 gdi::Bitmap ReferenceStrip;
 HWND MainDialogWindow = nullptr;
 CString BlankScreenState;
@@ -36,4 +37,5 @@ void ResetGameScreenStatics() {
   for (CTransBmp& snapshot : ElementSnapshots) snapshot.DeleteObject();
   DisplayCapture.DeleteObject();
   DisplayCaptureRect = {};
+  ++DisplayCaptureSerial;
 }

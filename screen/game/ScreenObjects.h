@@ -15,6 +15,10 @@ extern CTransBmp ElementSnapshots[27];
 // (inclusive) rectangle it shows.
 extern CBitmap DisplayCapture;
 extern RECT DisplayCaptureRect;
+// Bumped whenever the picture DisplayCapture holds or its rectangle changes,
+// so the display can keep its scaled copy while it stays the same. Whoever
+// changes DisplayCapture's pixels other than by replacing its bitmap bumps it.
+extern unsigned DisplayCaptureSerial;
 // A 59 x 3 slice of the stock's card back, taken once per visit to the card
 // table; empty while none is held, and then every search for it finds nothing.
 // Replacing or resetting it deletes the bitmap it held.

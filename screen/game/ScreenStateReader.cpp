@@ -45,14 +45,6 @@ bool TakeMarker(HBITMAP picture, int templateId, POINT origin) {
 
 }  // namespace
 
-void GameScreen::CaptureDisplay(RECT rect) {
-  DisplayCaptureRect = rect;
-  HBITMAP picture = nullptr;
-  CaptureRect(gameWindow, rect.left, rect.top, rect.right, rect.bottom, &picture, false);
-  DisplayCapture.DeleteObject();
-  if (picture) DisplayCapture.Attach(picture);
-}
-
 void GameScreen::CollectMarkers() {
   const int X = anchorX, Y = anchorY;
   MarkerPoints.clear();

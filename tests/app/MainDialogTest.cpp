@@ -187,6 +187,25 @@ TEST_F(MainDialogTest, MonitoringLeavesTheScreenAloneWhileAStepIsUnderWay) {
   dialog.DoModal();
 }
 
+TEST_F(MainDialogTest, AnUnchangedStatusIsNotRepainted) {
+  ProbeDialog dialog;
+  dialog.afterMessages = [](ProbeDialog& d) {
+    d.SetReadyForStep(false);  // no reading: only the status is set
+    d.MonitorStep();
+    EXPECT_STREQ(d.Text(kStatusSlot).c_str(), "Monitoring game...");
+    ::ValidateRect(d.m_hWnd, nullptr);
+    d.MonitorStep();
+    EXPECT_FALSE(::GetUpdateRect(d.m_hWnd, nullptr, FALSE));
+    AutoPlayActive = true;
+    d.MonitorStep();
+    EXPECT_STREQ(d.Text(kStatusSlot).c_str(), "Playing...");
+    EXPECT_TRUE(::GetUpdateRect(d.m_hWnd, nullptr, FALSE));
+    AutoPlayActive = false;
+    d.SetReadyForStep(true);
+  };
+  dialog.DoModal();
+}
+
 TEST_F(MainDialogTest, TrayTimerHidesTheWindowWithItsIcon) {
   ProbeDialog dialog;
   dialog.atStart = [](ProbeDialog& d) { d.PostMessage(WM_TIMER, kTrayTimer); };

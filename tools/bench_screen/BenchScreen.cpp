@@ -5,9 +5,15 @@
 // before (a new compatible bitmap per tick, converted to 24-bit rows), one
 // locating call (a sweep call that finds the card table, and a call that
 // tracks it around the known anchor), one board reading of a busy card table
-// and one whole screen-state reading; then the ratios, one a line:
+// and one whole screen-state reading; the hint display's repaint of the table
+// with its markers as the program paints it (and the same when the capture
+// is new and has to be scaled again), and one monitoring tick as the program
+// runs it (the reading with the display's crop, then the display's state,
+// hint and repaint); then the ratios, one a line:
 //   ratio reading/floor 864x700: 1.85
 //   ratio sweep/floor 864x700: 4.20
+//   ratio repaint/floor 864x700: 0.05
+//   ratio tick/floor 864x700: 1.60
 // The table is the game simulator's drawing, shown in a window of this
 // program. The screen must hold the larger window (scripts/bench-screen.sh
 // starts a large enough Xvfb).
@@ -20,6 +26,8 @@
 #include <functional>
 #include <vector>
 
+#include "Engine.h"
+#include "EngineHandover.h"
 #include "GameScreen.h"
 #include "GameScreenStatics.h"
 #include "GdiOwners.h"
@@ -31,6 +39,7 @@
 #include "SimGeometry.h"
 #include "TableFacts.h"
 #include "WindowGeometry.h"
+#include "ZorvikDisplay.h"
 
 namespace {
 
@@ -136,6 +145,33 @@ class Interleaved {
 
 double Median(const std::vector<double>& t) { return t[t.size() / 2]; }
 
+// The main window's hint display, as a static control that a ZorvikDisplay
+// subclasses, at the display's size; placed right of the game's window so
+// its blinking markers never enter the game's capture.
+class DisplayWindow {
+ public:
+  explicit DisplayWindow(int left) {
+    parent_ = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, left, 40, 240, 200, nullptr, nullptr,
+                                nullptr, nullptr);
+    control_ = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 8, 11, 212, 177, parent_, nullptr,
+                                 nullptr, nullptr);
+    display.SubclassWindow(control_);
+  }
+  ~DisplayWindow() {
+    display.UnsubclassWindow();
+    ::DestroyWindow(parent_);
+  }
+  void Repaint() {
+    ::InvalidateRect(control_, nullptr, TRUE);
+    ::UpdateWindow(control_);
+  }
+  ZorvikDisplay display;
+
+ private:
+  HWND parent_ = nullptr;
+  HWND control_ = nullptr;
+};
+
 void Report(const char* what, const std::vector<double>& t) {
   double sum = 0;
   for (double v : t) sum += v;
@@ -209,6 +245,36 @@ bool BenchWindowSize(int width, int height, int repeats) {
   const size_t captureTurn =
       turns.Add(nothing, [&]() { RenewWindowCapture(screen.gameWindow); });
   const size_t stateTurn = turns.Add(nothing, [&]() { screen.ReadScreenState(); });
+
+  // The display shows the table with a drag hint from a column card to a
+  // foundation, markers blinking as they do while the hint repeats.
+  DisplayWindow shownHint(width + 20);
+  screen.ReadScreenState();
+  MovePoints.x = screen.anchorX + 300;
+  MovePoints.y = screen.anchorY - 250;
+  MovePoints.x2 = screen.anchorX + 420;
+  MovePoints.y2 = screen.anchorY - 440;
+  const CString tableState('.', ElementCount);
+  const std::vector<int> dragHint{kPlayMovePoints};
+  shownHint.display.SetState(tableState);
+  shownHint.display.ShowHint(dragHint);
+  shownHint.Repaint();
+  const size_t repaintTurn = turns.Add([&]() { shownHint.display.ShowHint(dragHint); },
+                                       [&]() { shownHint.Repaint(); });
+  // The same when the capture has changed since the last paint (a move was
+  // played): the table is scaled again.
+  const size_t rescaleTurn = turns.Add(
+      [&]() {
+        shownHint.display.ShowHint(dragHint);
+        ++DisplayCaptureSerial;
+      },
+      [&]() { shownHint.Repaint(); });
+  const size_t tickTurn = turns.Add(nothing, [&]() {
+    const CString state = screen.ReadScreenState();
+    shownHint.display.SetState(state);
+    shownHint.display.ShowHint(dragHint);
+    shownHint.Repaint();
+  });
   turns.Run(repeats);
   if (!found || ScreenMode != screen_mode::kCardTable) {
     std::printf("%s: the card table was not found: no figures\n", size);
@@ -222,6 +288,9 @@ bool BenchWindowSize(int width, int height, int repeats) {
   const auto& track = turns.Times(trackTurn);
   const auto& capture = turns.Times(captureTurn);
   const auto& state = turns.Times(stateTurn);
+  const auto& repaint = turns.Times(repaintTurn);
+  const auto& rescale = turns.Times(rescaleTurn);
+  const auto& tick = turns.Times(tickTurn);
 
   // A strip held, as during a table visit, so face-down columns are seen.
   HBITMAP strip = nullptr;
@@ -251,12 +320,18 @@ bool BenchWindowSize(int width, int height, int repeats) {
   std::snprintf(line, sizeof line, "board reading (%d cards, %d with letters)", cards, read);
   Report(line, board);
   Report("screen-state reading (locate + board + rest)", state);
+  Report("display repaint: table and markers", repaint);
+  Report("display repaint after a new capture", rescale);
+  Report("monitoring tick: reading + display", tick);
   const double floor = Median(floor32);
   std::printf("ratio copy24/floor %s: %.2f\n", size, Median(floor24) / floor);
   std::printf("ratio oldcopy/floor %s: %.2f\n", size, Median(oldCopy) / floor);
   std::printf("ratio tracking/floor %s: %.2f\n", size, Median(track) / floor);
   std::printf("ratio reading/floor %s: %.2f\n", size, Median(state) / floor);
   std::printf("ratio sweep/floor %s: %.2f\n", size, Median(sweep) / floor);
+  std::printf("ratio repaint/floor %s: %.2f\n", size, Median(repaint) / floor);
+  std::printf("ratio rescale/floor %s: %.2f\n", size, Median(rescale) / floor);
+  std::printf("ratio tick/floor %s: %.2f\n", size, Median(tick) / floor);
   ::DestroyWindow(window);
   ReferenceStrip.Reset();
   Pump();

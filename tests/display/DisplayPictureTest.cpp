@@ -1,0 +1,241 @@
+// The hint display's picture of the simulator's screens, drawn from a kept
+// scaled copy, against the drawing made before (a mask of the whole capture
+// and three half-tone stretches on every paint): the same pixels, on its
+// own and as the display paints it with its markers, also after the
+// capture changes under the same bitmap.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "EngineHandover.h"
+#include "GdiOwners.h"
+#include "HintMarkers.h"
+#include "InterfaceResources.h"
+#include "ReferenceDrawing.h"
+#include "ScaledTransPicture.h"
+#include "ScreenHelpers.h"
+#include "ScreenCopy.h"
+#include "ScreenObjects.h"
+#include "Settings.h"
+#include "SimulatorPictures.h"
+#include "ZorvikDisplay.h"
+
+namespace {
+
+// The display's size and the skin pixel under its top-left corner in the
+// main window.
+constexpr int kDisplayWidth = 212, kDisplayHeight = 177;
+constexpr POINT kSkinUnderDisplay = {8, 11};
+
+// What the display's paint starts from: the skin under it, in the screen's
+// format.
+gdi::Bitmap SkinUnderDisplay() {
+  gdi::WindowDc screen(nullptr);
+  gdi::Bitmap skin(::LoadBitmapA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_SKIN)));
+  gdi::Bitmap target(::CreateCompatibleBitmap(screen.Get(), kDisplayWidth, kDisplayHeight));
+  gdi::MemoryDc skinDc(::CreateCompatibleDC(screen.Get()));
+  gdi::MemoryDc targetDc(::CreateCompatibleDC(screen.Get()));
+  gdi::SelectGuard selectSkin(skinDc.Get(), skin.Get());
+  gdi::SelectGuard selectTarget(targetDc.Get(), target.Get());
+  ::BitBlt(targetDc.Get(), 0, 0, kDisplayWidth, kDisplayHeight, skinDc.Get(), kSkinUnderDisplay.x,
+           kSkinUnderDisplay.y, SRCCOPY);
+  return target;
+}
+
+// Draws onto the skin with the given drawing and returns the pixels.
+template <typename Draw>
+PixelImage OnSkin(Draw draw) {
+  gdi::Bitmap target = SkinUnderDisplay();
+  gdi::MemoryDc dc(::CreateCompatibleDC(nullptr));
+  {
+    gdi::SelectGuard select(dc.Get(), target.Get());
+    draw(dc.Get());
+  }
+  return PixelImage::FromBitmap(target.Get());
+}
+
+// The display's table picture the way it was drawn before, with markers
+// drawn the same way where they show.
+PixelImage DrawnBefore(HBITMAP capture, const TableScale& scale, const POINT* markers) {
+  gdi::Bitmap marker(::LoadBitmapA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HINT_MARKER)));
+  return OnSkin([&](HDC dc) {
+    ReferenceStretchDrawTrans(capture, dc, kTableOrigin.x, kTableOrigin.y, scale.width, scale.height);
+    for (int i = 0; markers && i < kMarkerCount; ++i)
+      if (MarkerSet(markers[i]))
+        ReferenceStretchDrawTrans(marker.Get(), dc, markers[i].x - kMarkerHalf, markers[i].y - kMarkerHalf, 23, 23);
+  });
+}
+
+void SavePair(const std::string& stem, const PixelImage& before, const PixelImage& after) {
+  before.SaveBmp((stem + "-before.bmp").c_str());
+  after.SaveBmp((stem + "-after.bmp").c_str());
+}
+
+TEST(DisplayPicture, ScaledOnceMatchesTheDrawingBefore) {
+  for (const SimulatorScreen& screen : SimulatorScreens()) {
+    const PixelImage page = RenderPage(screen.scene);
+    gdi::Bitmap capture = SectionOf(page, screen.area);
+    ASSERT_TRUE(capture) << screen.name;
+    const TableScale scale = ScaleForCapture(screen.area);
+    ASSERT_TRUE(scale.valid);
+    const PixelImage before = DrawnBefore(capture.Get(), scale, nullptr);
+    const long owners = gdi::LiveObjects();
+    ScaledTransPicture scaled;
+    const PixelImage after = OnSkin([&](HDC dc) {
+      ASSERT_TRUE(scaled.Prepare(capture.Get(), scale.width, scale.height, dc));
+      scaled.Draw(dc, kTableOrigin.x, kTableOrigin.y);
+      // Drawn again from the kept copy: the same once more.
+      scaled.Draw(dc, kTableOrigin.x, kTableOrigin.y);
+    });
+    scaled.Clear();
+    EXPECT_EQ(gdi::LiveObjects(), owners) << screen.name;
+    const PictureDifference d = Compare(before, after);
+    EXPECT_EQ(d.pixels, 0) << screen.name << ": largest channel difference " << d.largest;
+    if (screen.name == "busy table") SavePair("display-busy-table", before, after);
+  }
+}
+
+TEST(DisplayPicture, UnscaledAndOddSizesMatchTheDrawingBefore) {
+  const PixelImage page = RenderPage(SimulatorScreens()[0].scene);
+  // A capture smaller than the frame is drawn 1:1; the others shrink by
+  // uneven factors in one or both directions.
+  const RECT areas[] = {{100, 60, 249, 159}, {100, 60, 310, 400}, {0, 0, 847, 120}, {300, 200, 301, 599}};
+  for (const RECT& area : areas) {
+    gdi::Bitmap capture = SectionOf(page, area);
+    const TableScale scale = ScaleForCapture(area);
+    const PixelImage before = DrawnBefore(capture.Get(), scale, nullptr);
+    const PixelImage after = OnSkin([&](HDC dc) {
+      ScaledTransPicture scaled;
+      scaled.Prepare(capture.Get(), scale.width, scale.height, dc);
+      scaled.Draw(dc, kTableOrigin.x, kTableOrigin.y);
+    });
+    EXPECT_EQ(Compare(before, after).pixels, 0) << area.left << "," << area.top << "," << area.right << ","
+                                                << area.bottom;
+  }
+}
+
+TEST(DisplayPicture, NothingToPrepareDrawsNothing) {
+  ScaledTransPicture scaled;
+  gdi::WindowDc screen(nullptr);
+  EXPECT_FALSE(scaled.Prepare(nullptr, 10, 10, screen.Get()));
+  gdi::Bitmap picture(MakeTopDownDib(4, 4, 32));
+  EXPECT_FALSE(scaled.Prepare(picture.Get(), 0, 10, screen.Get()));
+  EXPECT_FALSE(scaled.Prepare(picture.Get(), 10, 10, nullptr));
+  EXPECT_TRUE(scaled.Empty());
+  const PixelImage skin = OnSkin([](HDC) {});
+  EXPECT_EQ(Compare(skin, OnSkin([&](HDC dc) { scaled.Draw(dc, 0, 0); })).pixels, 0);
+}
+
+// A popup holding one static control that a ZorvikDisplay subclasses, placed
+// where the main window's display lies.
+class DisplayWindow {
+ public:
+  DisplayWindow() {
+    parent_ = ::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, 40, 40, 300, 250, nullptr,
+                                nullptr, nullptr, nullptr);
+    control_ = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, kSkinUnderDisplay.x, kSkinUnderDisplay.y,
+                                 kDisplayWidth, kDisplayHeight, parent_, nullptr, nullptr, nullptr);
+    display.SubclassWindow(control_);
+    PumpAll();
+  }
+  ~DisplayWindow() {
+    display.UnsubclassWindow();
+    ::DestroyWindow(parent_);
+  }
+  // Paints the control and returns what it shows, read from the control's
+  // own DC (the screen itself gets the window's pixels a little later).
+  PixelImage Paint() {
+    ::InvalidateRect(control_, nullptr, FALSE);
+    ::UpdateWindow(control_);
+    gdi::WindowDc shown(control_);
+    gdi::MemoryDc memory(::CreateCompatibleDC(shown.Get()));
+    gdi::Bitmap copy(::CreateCompatibleBitmap(shown.Get(), kDisplayWidth, kDisplayHeight));
+    {
+      gdi::SelectGuard select(memory.Get(), copy.Get());
+      ::BitBlt(memory.Get(), 0, 0, kDisplayWidth, kDisplayHeight, shown.Get(), 0, 0, SRCCOPY);
+    }
+    return PixelImage::FromBitmap(copy.Get());
+  }
+  ZorvikDisplay display;
+
+ private:
+  HWND parent_ = nullptr;
+  HWND control_ = nullptr;
+};
+
+class DisplayPaint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DisplayCapture.DeleteObject();
+    AlwaysHint = true;
+  }
+  void TearDown() override {
+    DisplayCapture.DeleteObject();
+    DisplayCaptureRect = RECT{};
+    ++DisplayCaptureSerial;
+    MovePoints.x = MovePoints.y = MovePoints.x2 = MovePoints.y2 = -1;
+  }
+  // Puts the screen's display area into DisplayCapture as the reader does
+  // when the bitmap is new.
+  void Capture(const SimulatorScreen& screen) {
+    DisplayCapture.DeleteObject();
+    DisplayCapture.Attach(SectionOf(RenderPage(screen.scene), screen.area).Release());
+    DisplayCaptureRect = screen.area;
+    ++DisplayCaptureSerial;
+  }
+};
+
+TEST_F(DisplayPaint, PaintWithMarkersMatchesTheDrawingBefore) {
+  const SimulatorScreen screen = SimulatorScreens()[0];
+  Capture(screen);
+  const TableScale scale = ScaleForCapture(screen.area);
+  // A drag from a column card to a foundation.
+  MovePoints.x = screen.area.left + 300;
+  MovePoints.y = screen.area.top + 250;
+  MovePoints.x2 = screen.area.left + 420;
+  MovePoints.y2 = screen.area.top + 40;
+  DisplayWindow window;
+  window.display.SetState(CString(std::string(27, '.')));
+  window.display.ShowHint({26});
+  POINT markers[kMarkerCount];
+  for (int i = 0; i < kMarkerCount; ++i) markers[i] = window.display.Markers()[i];
+  ASSERT_EQ(window.display.CountMarkers(), 2);
+
+  const PixelImage shown = window.Paint();
+  const PixelImage shownBefore = DrawnBefore(DisplayCapture, scale, markers);
+  EXPECT_EQ(Compare(shownBefore, shown).pixels, 0);
+  SavePair("display-painted", shownBefore, shown);
+  // The next paint hides the markers.
+  const PixelImage hidden = window.Paint();
+  EXPECT_EQ(Compare(DrawnBefore(DisplayCapture, scale, nullptr), hidden).pixels, 0);
+}
+
+TEST_F(DisplayPaint, ANewCaptureIsScaledAgain) {
+  const std::vector<SimulatorScreen> screens = SimulatorScreens();
+  DisplayWindow window;
+  window.display.SetState(CString(std::string(27, '.')));
+  Capture(screens[0]);
+  const TableScale scale = ScaleForCapture(screens[0].area);
+  window.Paint();
+
+  // New pixels in the same bitmap, as the reader's kept crop gets them: the
+  // serial tells the display.
+  const PixelImage second = RenderPage(screens[1].scene);
+  gdi::Bitmap secondSection = SectionOf(second, screens[1].area);
+  const DibRows from = TopDownDibRows(secondSection.Get());
+  const DibRows to = TopDownDibRows(DisplayCapture);
+  ASSERT_FALSE(to.Empty());
+  ::GdiFlush();
+  for (int y = 0; y < to.height; ++y)
+    std::memcpy(to.bits + y * to.stride, from.bits + y * from.stride, static_cast<size_t>(to.width) * 4);
+  ++DisplayCaptureSerial;
+  EXPECT_EQ(Compare(DrawnBefore(DisplayCapture, scale, nullptr), window.Paint()).pixels, 0);
+
+  // A new bitmap of another size (the choice screen's area).
+  Capture(screens[3]);
+  EXPECT_EQ(Compare(DrawnBefore(DisplayCapture, ScaleForCapture(screens[3].area), nullptr), window.Paint()).pixels,
+            0);
+}
+
+}  // namespace
