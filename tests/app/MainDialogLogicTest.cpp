@@ -86,6 +86,7 @@ TEST(HoldToStop, Sequences) {
   const POINT here{500, 400};
   const POINT closeBy{510, 410};  // 14.1 px away
   const POINT farAway{520, 400};   // 20 px away
+  const POINT atTheEdge{509, 412};  // exactly 15 px away
   // The first tick that finds the button down starts the hold (the cursor is
   // away from the start's hold point).
   RunHold("held still for 3000 ms", {{false, true, here, 1000, false},
@@ -102,6 +103,10 @@ TEST(HoldToStop, Sequences) {
                                           {true, true, closeBy, 1500, false},
                                           {true, true, here, 3099, false},
                                           {true, true, here, 3100, true}});
+  RunHold("exactly 15 px keeps the hold", {{false, true, here, 0, false},
+                                          {true, true, here, 100, false},
+                                          {true, true, atTheEdge, 1500, false},
+                                          {true, true, atTheEdge, 3100, true}});
   RunHold("moving away starts anew", {{false, true, here, 0, false},
                                       {true, true, here, 100, false},
                                       {true, true, farAway, 2000, false},
