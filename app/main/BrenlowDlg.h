@@ -124,12 +124,15 @@ class CBrenlowDlg : public CSkinDialog {
   // The clock counts from here (the monotonic tick count when auto-play went on).
   std::uint64_t autoPlayStartTick = 0;
 
+  // Every timer of the dialog is armed and killed through these two, so a
+  // test can watch the periods and deliver the expiries itself.
+  virtual void ArmTimer(UINT_PTR id, UINT periodMs);
+  virtual void StopTimer(UINT_PTR id);
+
  private:
   // The command entries of the menus, the notification-area icon and the
   // hidden test button.
   void MapMenuCommands();
-  void ArmTimer(UINT_PTR id, UINT periodMs);
-  void StopTimer(UINT_PTR id);
   // Tries again to arm the timers the platform refused.
   void RearmMissingTimers();
   void SetStatus(const char* text);

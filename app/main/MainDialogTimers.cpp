@@ -6,6 +6,7 @@
 #include "ElapsedClock.h"
 #include "EngineHandover.h"
 #include "PlayControl.h"
+#include "ScreenClock.h"
 #include "ScreenFlags.h"
 #include "Settings.h"
 #include "WindowGeometry.h"
@@ -81,7 +82,8 @@ void CBrenlowDlg::OnAutoPlayTimer() {
   POINT cursor{};
   ::GetCursorPos(&cursor);
   const bool buttonDown = IsMouseButtonDown(kPrimaryButton);
-  if (holdWatch.Tick(buttonDown, AutoPlayActive, cursor, ::GetTickCount())) {
+  // The screen reader's clock, so that a hold can be timed without waiting.
+  if (holdWatch.Tick(buttonDown, AutoPlayActive, cursor, ScreenTick())) {
     ::GetCursorPos(&cursor);
     if (::WindowFromPoint(cursor) != GetDlgItem(kAutoPlayButtonId)) SwitchAutoPlayOff();
   }

@@ -30,11 +30,16 @@ RECT ScreenRectOf(HWND dialog, int id) {
 
 POINT CentreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-// Moves the pointer as a user does and waits until the box has seen it.
-void MovePointer(HWND dialog, POINT at) {
-  ::SetCursorPos(at.x, at.y);
-  ::Sleep(100);
-  ::SendMessageA(dialog, WM_NULL, 0, 0);
+constexpr DWORD kEffectWaitMs = 5000;
+
+template <typename Test>
+bool WaitFor(Test test, DWORD timeoutMs = kEffectWaitMs) {
+  const DWORD start = ::GetTickCount();
+  while (!test()) {
+    if (::GetTickCount() - start > timeoutMs) return false;
+    ::Sleep(10);
+  }
+  return true;
 }
 
 HCURSOR CursorShown() {
@@ -42,6 +47,16 @@ HCURSOR CursorShown() {
   info.cbSize = sizeof(info);
   ::GetCursorInfo(&info);
   return info.hCursor;
+}
+
+// Moves the pointer as a user does and waits until the box has set the
+// cursor it should (the box sets it on the move it receives); the cursor
+// shown then.
+HCURSOR MovePointer(POINT at, bool handExpected) {
+  static const HCURSOR hand = ::LoadCursorA(nullptr, IDC_HAND);
+  ::SetCursorPos(at.x, at.y);
+  WaitFor([&] { return (CursorShown() == hand) == handExpected; });
+  return CursorShown();
 }
 
 // Counts the pure blue pixels in a screen rectangle.
@@ -80,7 +95,8 @@ TEST_F(AboutBoxTest, LinksAreDrawnInBlueInsideTheHiddenStatics) {
   int websiteBlue = 0, supportBlue = 0, elsewhereBlue = 0;
   bool linksHidden = false;
   RunBox([&](HWND box) {
-    ::Sleep(200);  // painted
+    // Painted once the first link shows blue.
+    WaitFor([&] { return BluePixels(ScreenRectOf(box, IDC_WEBSITE_LINK)) > 20; });
     linksHidden = !::IsWindowVisible(::GetDlgItem(box, IDC_WEBSITE_LINK)) &&
                   !::IsWindowVisible(::GetDlgItem(box, IDC_SUPPORT_LINK));
     websiteBlue = BluePixels(ScreenRectOf(box, IDC_WEBSITE_LINK));
@@ -98,12 +114,12 @@ TEST_F(AboutBoxTest, HandCursorOverEitherLinkOnly) {
   const HCURSOR hand = ::LoadCursorA(nullptr, IDC_HAND);
   HCURSOR overWebsite = nullptr, overSupport = nullptr, overNotice = nullptr;
   RunBox([&](HWND box) {
-    MovePointer(box, CentreOf(ScreenRectOf(box, IDC_WEBSITE_LINK)));
-    overWebsite = CursorShown();
-    MovePointer(box, CentreOf(ScreenRectOf(box, IDC_FIRST_NOTICE)));
-    overNotice = CursorShown();
-    MovePointer(box, CentreOf(ScreenRectOf(box, IDC_SUPPORT_LINK)));
-    overSupport = CursorShown();
+    // Each move changes the cursor the box should show, so each wait ends on
+    // a change the box made.
+    MovePointer(CentreOf(ScreenRectOf(box, IDC_SECOND_NOTICE)), false);
+    overWebsite = MovePointer(CentreOf(ScreenRectOf(box, IDC_WEBSITE_LINK)), true);
+    overNotice = MovePointer(CentreOf(ScreenRectOf(box, IDC_FIRST_NOTICE)), false);
+    overSupport = MovePointer(CentreOf(ScreenRectOf(box, IDC_SUPPORT_LINK)), true);
     PostCommand(box, IDOK);
   });
   EXPECT_EQ(overWebsite, hand);
@@ -117,7 +133,8 @@ TEST_F(AboutBoxTest, ClicksOpenTheSiteAndTheContactPage) {
                             CentreOf(ScreenRectOf(box, IDC_SUPPORT_LINK)),
                             CentreOf(ScreenRectOf(box, IDC_SECOND_NOTICE))};
     for (const POINT& at : clicks) {
-      MovePointer(box, at);
+      // The box looks where the cursor is when the button goes down.
+      ::SetCursorPos(at.x, at.y);
       POINT client = at;
       ::ScreenToClient(box, &client);
       ::SendMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
@@ -158,7 +175,7 @@ TEST_F(AboutBoxTest, OpeningAndClosingLeavesNoGdiObjectBehind) {
   for (int round = 0; round < 10; ++round) {
     long whileOpen = 0;
     const INT_PTR result = RunBox([&](HWND box) {
-      MovePointer(box, CentreOf(ScreenRectOf(box, round % 2 ? IDC_WEBSITE_LINK : IDC_SUPPORT_LINK)));
+      MovePointer(CentreOf(ScreenRectOf(box, round % 2 ? IDC_WEBSITE_LINK : IDC_SUPPORT_LINK)), true);
       for (int i = 0; i < 5; ++i) ::RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
       whileOpen = gdi::LiveObjects();
       PostCommand(box, round % 2 ? IDOK : IDCANCEL);

@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,14 @@
 namespace {
 
 const char* const kMainTitle = "Vantrel Zorvik 6.6 - Pemmer version";
-constexpr DWORD kTrayDelayWaitMs = 2000;
+// How long a script waits for an effect before it fails; only a failing run
+// waits this long.
+constexpr DWORD kEffectWaitMs = 10000;
+
+// Settle's marker: posted behind what a script posted, it is handled after it.
+constexpr UINT kSettleMarker = WM_APP + 0x5E;
+std::atomic<WPARAM> marksHandled{0};
+WPARAM marksPosted = 0;  // the script's thread only
 
 std::vector<std::string> openedPages;
 void RecordPage(const char* address) { openedPages.push_back(address); }
@@ -43,8 +51,17 @@ class QuietDialog : public CBrenlowDlg {
       iconAtDestroy = TrayIconShown();
       return Default();
     });
+    MapMessage(kSettleMarker, [](WPARAM mark, LPARAM) {
+      marksHandled.store(mark);
+      return LRESULT{0};
+    });
   }
   bool iconAtDestroy = false;
+  std::atomic<bool> trayTimerArmed{false};
+  void ArmTimer(UINT_PTR id, UINT periodMs) override {
+    if (id == kTrayTimer) trayTimerArmed = true;
+    CBrenlowDlg::ArmTimer(id, periodMs);
+  }
   BOOL OnInitDialog() override {
     const BOOL result = CBrenlowDlg::OnInitDialog();
     KillTimer(kMonitorTimer);
@@ -68,14 +85,8 @@ void PostTray(HWND dialog, UINT mouseMessage, WPARAM iconId = 1) {
 
 void PostMenuCommand(HWND dialog, UINT id) { ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
-// Waits until the dialog has handled everything posted to it so far.
-void Settle(HWND dialog) {
-  ::Sleep(50);
-  ::SendMessageA(dialog, WM_NULL, 0, 0);
-}
-
 template <typename Test>
-bool WaitFor(Test test, DWORD timeoutMs = kTrayDelayWaitMs) {
+bool WaitFor(Test test, DWORD timeoutMs = kEffectWaitMs) {
   const DWORD start = ::GetTickCount();
   while (!test()) {
     if (::GetTickCount() - start > timeoutMs) return false;
@@ -84,13 +95,21 @@ bool WaitFor(Test test, DWORD timeoutMs = kTrayDelayWaitMs) {
   return true;
 }
 
-void PressKey(WORD key) {
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_KEYBOARD;
-  input[0].ki.wVk = input[1].ki.wVk = key;
-  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, input, sizeof(INPUT));
-  ::Sleep(50);
+// Waits until the dialog has handled everything posted to it so far: posted
+// messages are handled in order, so a marker posted now comes through last.
+// (A sent message would overtake them.)
+void Settle(HWND dialog) {
+  const WPARAM mark = ++marksPosted;
+  ::PostMessageA(dialog, kSettleMarker, mark, 0);
+  EXPECT_TRUE(WaitFor([mark] { return marksHandled.load() >= mark; }))
+      << "the dialog did not come to a message posted to it";
+}
+
+// A key for an open pop-up menu. Its tracking loop takes the keys of its
+// thread's queue, so a posted key reaches it whichever window is in front.
+void PressMenuKey(HWND menu, WORD key) {
+  ::PostMessageA(menu, WM_KEYDOWN, key, 1);
+  ::PostMessageA(menu, WM_KEYUP, key, 0xC0000001);
 }
 
 // The visible pop-up menu window of this process, if one is open.
@@ -170,12 +189,13 @@ TEST_F(MainCommandsTest, RoomPagesAreOnTheGameSiteOverHttps) {
 
 TEST_F(MainCommandsTest, MinimiseWithoutTheTraySettingLeavesANormalMinimisedWindow) {
   folder.WriteIni("[GENERAL]\r\nMinimizeToTray:=0\r\n");
-  bool iconic = false, visible = false, icon = true;
+  bool iconic = false, visible = false, icon = true, trayTimerArmed = true;
   RunDialog([&](HWND dialog) {
     ::PostMessageA(dialog, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     WaitFor([&] { return ::IsIconic(dialog) != FALSE; });
-    ::Sleep(300);  // past the tray timer's delay
     Settle(dialog);
+    // The minimise decided it: no timer to hide the window was armed.
+    trayTimerArmed = shown->trayTimerArmed.load();
     iconic = ::IsIconic(dialog) != FALSE;
     visible = ::IsWindowVisible(dialog) != FALSE;
     icon = TrayIconShown();
@@ -184,6 +204,7 @@ TEST_F(MainCommandsTest, MinimiseWithoutTheTraySettingLeavesANormalMinimisedWind
   EXPECT_TRUE(iconic);
   EXPECT_TRUE(visible);
   EXPECT_FALSE(icon);
+  EXPECT_FALSE(trayTimerArmed);
 }
 
 TEST_F(MainCommandsTest, MinimiseToTheTrayAndBackByDoubleClickAndByRestore) {
@@ -207,19 +228,21 @@ TEST_F(MainCommandsTest, MinimiseToTheTrayAndBackByDoubleClickAndByRestore) {
     backInFront = WaitFor([&] {
       return ::IsWindowVisible(dialog) && !::IsIconic(dialog) && ::GetForegroundWindow() == dialog;
     });
-    iconGoneAfterDouble = !TrayIconShown();
+    // The window is back in front before the handler removes the icon.
+    iconGoneAfterDouble = WaitFor([] { return !TrayIconShown(); });
 
     ::PostMessageA(dialog, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     hiddenAgain = WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
     // The right button opens the notification menu; its first item is Restore.
     PostTray(dialog, WM_RBUTTONDOWN);
-    menuShown = WaitFor([&] { return OpenPopupMenu() != nullptr; });
+    HWND menu = nullptr;
+    menuShown = WaitFor([&] { return (menu = OpenPopupMenu()) != nullptr; });
     if (menuShown) {
-      PressKey(VK_DOWN);
-      PressKey(VK_RETURN);
+      PressMenuKey(menu, VK_DOWN);
+      PressMenuKey(menu, VK_RETURN);
     }
     backByRestore = WaitFor([&] { return ::IsWindowVisible(dialog) && !::IsIconic(dialog); });
-    iconGoneAfterRestore = !TrayIconShown();
+    iconGoneAfterRestore = WaitFor([] { return !TrayIconShown(); });
     ::PostMessageA(dialog, WM_CLOSE, 0, 0);
   });
   EXPECT_TRUE(hiddenWithIcon);
@@ -297,10 +320,11 @@ TEST_F(MainCommandsTest, ExitInTheNotificationMenuClosesTheProgram) {
     ::PostMessageA(dialog, WM_TIMER, kTrayTimer, 0);
     WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
     PostTray(dialog, WM_CONTEXTMENU);
-    menuShown = WaitFor([&] { return OpenPopupMenu() != nullptr; });
+    HWND menu = nullptr;
+    menuShown = WaitFor([&] { return (menu = OpenPopupMenu()) != nullptr; });
     // Restore, Options, Exit: the third item.
-    for (int i = 0; i < 3; ++i) PressKey(VK_DOWN);
-    PressKey(VK_RETURN);
+    for (int i = 0; i < 3 && menu; ++i) PressMenuKey(menu, VK_DOWN);
+    if (menu) PressMenuKey(menu, VK_RETURN);
     if (!WaitForWindowGone(dialog, 3000)) ::PostMessageA(dialog, WM_CLOSE, 0, 0);
   });
   EXPECT_TRUE(menuShown);

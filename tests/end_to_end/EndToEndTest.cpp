@@ -146,7 +146,7 @@ TEST(ProgramEndToEnd, ShowsTheEnginesMoveThenAutoPlaysAWholeGame) {
   EXPECT_EQ(play.PaintedWon(), 0) << "the small table cannot be won";
   CaptureWholeScreen().SaveBmp("end_to_end_game.bmp");
   EXPECT_TRUE(play.StopAutoPlay());
-  EXPECT_TRUE(play.Close()) << "the program did not end on WM_CLOSE";
+  EXPECT_TRUE(play.Close()) << "the program did not end cleanly on WM_CLOSE: " << play.Program().ExitCodeText();
 
   const SimulatorLogSummary sim = play.SimulatorSummary();
   EXPECT_GE(sim.gamesFinished, 1);

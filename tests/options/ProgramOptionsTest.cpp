@@ -328,6 +328,26 @@ TEST_F(ProgramOptionsTest, SpeedOutsideItsRangeIsShownAsFour) {
   EXPECT_EQ(PlaySpeed, 4);
 }
 
+// The speeds at both ends of the slider are speeds like the others: a file
+// that holds one shows it, and OK writes it back.
+TEST_F(ProgramOptionsTest, SpeedsAtTheEndsOfTheRangeAreShownAndSavedAsRead) {
+  for (int speed : {1, 10}) {
+    SCOPED_TRACE("PlaySpeed " + std::to_string(speed));
+    ResetSettingsToStartValues();
+    folder.WriteIni("[SPEED]\r\nPlaySpeed:=" + std::to_string(speed) + "\r\n");
+    ReadSettingsFile();
+    ASSERT_EQ(PlaySpeed, speed);
+    ControlStates seen;
+    RunDialog([&](HWND dialog) {
+      seen = ReadControls(dialog);
+      PostCommand(dialog, IDOK);
+    });
+    EXPECT_EQ(seen.speed, speed);
+    EXPECT_EQ(seen.speedText, CProgramOptions::SpeedGroupText(speed).str());
+    EXPECT_EQ(ReadIniContents(folder.IniPath()), ExpectedIni(speed, 1, 0, 1, 1, 6, 0, "Quillon.wav", 0));
+  }
+}
+
 TEST_F(ProgramOptionsTest, AFileThatCannotBeWrittenIsReportedAndNothingIsWritten) {
   // A folder stands where the settings file should be.
   ASSERT_TRUE(::CreateDirectoryA(folder.IniPath().c_str(), nullptr));

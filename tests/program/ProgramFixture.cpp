@@ -24,8 +24,12 @@ void ProgramTest::SetUpTestSuite() { installed = InstallProgramCopy(PROGRAM_EXE,
 const std::string& ProgramTest::Exe() { return installed; }
 
 void ProgramTest::TearDown() {
+  // A program that already ended (crashed, or quit on its own) ends the test
+  // as badly as one that does not close.
   if (program.IsRunning()) {
-    EXPECT_TRUE(program.Close()) << "the program did not end on WM_CLOSE";
+    EXPECT_TRUE(program.Close()) << "the program did not end cleanly on WM_CLOSE: " << program.ExitCodeText();
+  } else if (program.Started()) {
+    EXPECT_EQ(program.ExitCode(), 0u) << "the program ended during the test with " << program.ExitCodeText();
   }
   program.Stop();
   game.Stop();

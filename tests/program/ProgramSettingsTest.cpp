@@ -56,7 +56,7 @@ TEST_F(ProgramSettingsTest, TopmostFollowsAlwaysOnTopAndDefaultsToOn) {
     // It runs: its monitoring says there is no game.
     EXPECT_TRUE(WaitUntil(
         [&] { return ReadPaintedText(Window(), kStatusSlot, {"Game Not Found"}) == "Game Not Found"; }, 5000));
-    EXPECT_TRUE(program.Close()) << "the program did not end on WM_CLOSE";
+    EXPECT_TRUE(program.Close()) << "the program did not end cleanly on WM_CLOSE: " << program.ExitCodeText();
     program.Stop();
   }
 }
@@ -87,7 +87,7 @@ TEST_F(ProgramSettingsTest, WindowSizeFollowsTheScreensPixelsPerInch) {
     const Size size = c.clientSize ? ClientSize(Window()) : WindowSize(Window());
     EXPECT_EQ(size.width, c.width);
     EXPECT_EQ(size.height, c.height);
-    EXPECT_TRUE(program.Close());
+    EXPECT_TRUE(program.Close()) << "the program did not end cleanly on WM_CLOSE: " << program.ExitCodeText();
     program.Stop();
   }
 }

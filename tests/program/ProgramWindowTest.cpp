@@ -41,6 +41,22 @@ double FeltShare(const PixelImage& picture) {
   return static_cast<double>(green) / (picture.Width() * picture.Height());
 }
 
+// The Collapse button's caption: the handler's last change to the window,
+// so a caption seen changed means the whole command was carried out.
+const char* const kCollapseCaption = "Collapse";
+const char* const kExpandCaption = "Expand";
+
+bool CaptionBecomes(HWND window, const char* caption) {
+  return WaitUntil([&] { return ControlText(window, kCollapseButton) == caption; }, kStateWaitMs);
+}
+
+// Waits until the program has handled everything posted to it so far: a
+// collapse and an expand posted behind them are handled after them.
+bool HandledSoFar(HWND window) {
+  return PostCommand(window, kCollapseButton) && CaptionBecomes(window, kExpandCaption) &&
+         PostCommand(window, kCollapseButton) && CaptionBecomes(window, kCollapseCaption);
+}
+
 std::vector<std::string> ClockTexts() {
   std::vector<std::string> texts{""};
   for (int s = 0; s < 60; ++s) texts.push_back("00:00:" + std::string(s < 10 ? "0" : "") + std::to_string(s));
@@ -60,9 +76,9 @@ TEST_F(ProgramWindowTest, CollapseShortensTheWindowAndExpandRestoresIt) {
   const RECT autoPlayBefore = ControlScreenRect(window, kAutoPlayButton);
 
   ASSERT_TRUE(PostCommand(window, kCollapseButton));
-  EXPECT_TRUE(WaitUntil([&] { return WindowSize(window).height == expanded.height - kCollapseDistance; },
-                        kStateWaitMs))
-      << "height " << WindowSize(window).height << " after collapsing from " << expanded.height;
+  ASSERT_TRUE(CaptionBecomes(window, kExpandCaption)) << "the window did not collapse";
+  EXPECT_EQ(WindowSize(window).height, expanded.height - kCollapseDistance)
+      << "height after collapsing from " << expanded.height;
   EXPECT_EQ(WindowSize(window).width, expanded.width);
   EXPECT_FALSE(IsControlEnabled(window, kShowHintButton)) << "Show Hint stays usable while collapsed";
   EXPECT_TRUE(IsControlEnabled(window, kPlayHintButton));
@@ -70,8 +86,8 @@ TEST_F(ProgramWindowTest, CollapseShortensTheWindowAndExpandRestoresIt) {
   EXPECT_EQ(ControlScreenRect(window, kAutoPlayButton).top, autoPlayBefore.top - kCollapseDistance);
 
   ASSERT_TRUE(PostCommand(window, kCollapseButton));
-  EXPECT_TRUE(WaitUntil([&] { return WindowSize(window).height == expanded.height; }, kStateWaitMs))
-      << "height " << WindowSize(window).height << " after expanding";
+  ASSERT_TRUE(CaptionBecomes(window, kCollapseCaption)) << "the window did not expand";
+  EXPECT_EQ(WindowSize(window).height, expanded.height) << "height after expanding";
   EXPECT_TRUE(IsControlEnabled(window, kShowHintButton));
   EXPECT_TRUE(IsControlVisible(window, kHintDisplay));
   EXPECT_EQ(ControlScreenRect(window, kAutoPlayButton).top, autoPlayBefore.top);
@@ -89,8 +105,9 @@ TEST_F(ProgramWindowTest, WithoutAGameTheStatusSaysSoAndTheDisplayShowsTheSkin) 
   EXPECT_TRUE(FindHintMarkers(display).empty());
   // AutoPlay without a game does nothing.
   ASSERT_TRUE(PostCommand(window, kAutoPlayButton));
-  Sleep(500);
+  ASSERT_TRUE(HandledSoFar(window));
   EXPECT_TRUE(IsControlEnabled(window, kPlayHintButton)) << "auto-play went on without a game";
+  EXPECT_TRUE(IsControlEnabled(window, kShowHintButton));
 }
 
 TEST_F(ProgramWindowTest, AutoPlayDisablesTheHintButtonsLiftsTheCursorAndRunsTheClock) {
@@ -114,7 +131,11 @@ TEST_F(ProgramWindowTest, AutoPlayDisablesTheHintButtonsLiftsTheCursorAndRunsThe
   // The clock shows nothing before its enabling timer fired, then the time
   // since auto-play went on.
   ASSERT_TRUE(PostTimer(window, kClockTimer));
-  Sleep(300);
+  // Collapsing and expanding while auto-play runs leaves Show Hint off.
+  ASSERT_TRUE(HandledSoFar(window));
+  EXPECT_FALSE(IsControlEnabled(window, kShowHintButton)) << "Show Hint usable after expanding during auto-play";
+  // The expand repaints the whole window, the clock's slot with it.
+  ASSERT_TRUE(WaitUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); }, kStateWaitMs));
   EXPECT_EQ(ReadPaintedText(window, kClockSlot, ClockTexts()), "");
   ASSERT_TRUE(PostTimer(window, kClockEnableTimer));
   ASSERT_TRUE(PostTimer(window, kClockTimer));

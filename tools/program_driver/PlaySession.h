@@ -66,7 +66,8 @@ class PlaySession {
   bool WaitForGames(int games, unsigned timeoutMs, const std::function<void()>& progress = nullptr);
 
   // Closes the program as a user does (WM_CLOSE) and waits for it to end,
-  // then closes the simulator. True when the program ended by itself.
+  // then closes the simulator. True when the program ended by itself with
+  // exit code 0.
   bool Close();
   void Stop();
 

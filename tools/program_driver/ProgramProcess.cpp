@@ -1,5 +1,6 @@
 #include "ProgramProcess.h"
 
+#include <cstdio>
 #include <vector>
 
 const char* const kMainWindowTitle = "Vantrel Zorvik 6.6 - Pemmer version";
@@ -7,6 +8,10 @@ const char* const kMainWindowTitle = "Vantrel Zorvik 6.6 - Pemmer version";
 namespace {
 
 constexpr DWORD kPollMs = 50;
+// What the program returns when its main window closed normally.
+constexpr DWORD kCleanExit = 0;
+// Exit codes from here up are the system's status codes (a crash).
+constexpr DWORD kFirstStatusCode = 0xC0000000u;
 // Time for the window's first paint to reach the screen once it exists.
 constexpr DWORD kFirstPaintMs = 300;
 
@@ -74,7 +79,7 @@ bool ProgramProcess::Close(unsigned timeoutMs) {
   const bool ended = WaitForSingleObject(process_.hProcess, timeoutMs) == WAIT_OBJECT_0;
   if (!ended) TerminateProcess(process_.hProcess, 1);
   WaitForSingleObject(process_.hProcess, timeoutMs);
-  return ended;
+  return ended && ExitCode() == kCleanExit;
 }
 
 void ProgramProcess::Stop() {
@@ -91,6 +96,15 @@ void ProgramProcess::Stop() {
 
 bool ProgramProcess::IsRunning() const {
   return process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+std::string ProgramProcess::ExitCodeText() const {
+  const DWORD code = ExitCode();
+  if (code == STILL_ACTIVE && IsRunning()) return "still running";
+  char text[32] = {};
+  snprintf(text, sizeof text, code >= kFirstStatusCode ? "exit code 0x%08lX" : "exit code %lu",
+           static_cast<unsigned long>(code));
+  return text;
 }
 
 DWORD ProgramProcess::ExitCode() const {

@@ -21,15 +21,20 @@ class ProgramProcess {
   // False (and the process ended) when it does not come.
   bool Start(const std::string& exe, unsigned timeoutMs = 15000);
   // Posts WM_CLOSE to the main window and waits up to timeoutMs for the
-  // process to end; ends it forcibly when it lingers. True when it ended by
-  // itself.
+  // process to end; ends it forcibly when it lingers. True only when it ended
+  // by itself with exit code 0: a crash, or a failure reported through the
+  // exit code, is a bad end like a hang. ExitCode() tells which.
   bool Close(unsigned timeoutMs = 10000);
   // Ends the process if it still runs and lets go of its handles.
   void Stop();
 
   bool IsRunning() const;
+  // A process was started and its handles are still held (running or ended).
+  bool Started() const { return process_.hProcess != nullptr; }
   // The exit code once the process ended; STILL_ACTIVE while it runs.
   DWORD ExitCode() const;
+  // "exit code N" (hexadecimal for the large codes of a crash), for messages.
+  std::string ExitCodeText() const;
   HWND Window() const { return window_; }
   DWORD ProcessId() const { return process_.dwProcessId; }
 

@@ -30,6 +30,13 @@ bool IsControlEnabled(HWND dialog, int controlId) {
   return control && IsWindowEnabled(control);
 }
 
+std::string ControlText(HWND dialog, int controlId) {
+  const HWND control = GetDlgItem(dialog, controlId);
+  char text[256] = {};
+  if (control) GetWindowTextA(control, text, sizeof text);
+  return text;
+}
+
 bool IsControlVisible(HWND dialog, int controlId) {
   const HWND control = GetDlgItem(dialog, controlId);
   return control && IsWindowVisible(control);

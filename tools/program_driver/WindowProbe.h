@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 struct Size {
   int width = 0;
   int height = 0;
@@ -19,6 +21,8 @@ POINT ClientOrigin(HWND window);
 RECT ControlScreenRect(HWND dialog, int controlId);
 
 bool IsControlEnabled(HWND dialog, int controlId);
+// A control's text (a button's caption); empty when missing.
+std::string ControlText(HWND dialog, int controlId);
 bool IsControlVisible(HWND dialog, int controlId);
 bool IsTopmost(HWND window);
 POINT CursorPosition();

@@ -1,0 +1,462 @@
+// The main window's rules with a game to play: the dialog runs in this
+// process against the game simulator. Its timers are held by the test, which
+// sees every period the dialog asks for and delivers every expiry itself, and
+// the screen reader's clock is the test's, so nothing here waits for time to
+// pass.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BrenlowApp.h"
+#include "BrenlowDlg.h"
+#include "EngineHandover.h"
+#include "EngineOptions.h"
+#include "MainDialogIds.h"
+#include "PlayControl.h"
+#include "ProgramInstall.h"
+#include "ScreenClock.h"
+#include "ScreenFlags.h"
+#include "GameScreenStatics.h"
+#include "ScreenObjects.h"
+#include "Settings.h"
+#include "SimLogReader.h"
+#include "SimulatorProcess.h"
+#include "TempSettingsFolder.h"
+
+namespace {
+
+constexpr UINT kRunBody = WM_APP + 7;
+constexpr int kStateLength = 27;
+constexpr int kEndOfGame = 14;
+// The game to the right of the dialog, as a user places it.
+const char* const kGamePosition = "400,0";
+// A point of the screen that no window covers.
+const POINT kBareScreenPoint{60, 980};
+constexpr DWORD kWaitMs = 10000;
+constexpr int kLocateAttempts = 60;
+// Past the blank period at the start of a table visit.
+constexpr DWORD kPastTableSettleMs = 2500;
+constexpr DWORD kHoldMs = 3000;
+constexpr DWORD kStepPerSpeedMs = 301;
+
+SimulatorProcess simulator;
+std::string simulatorLog;
+
+DWORD fakeNow = 0;
+DWORD FakeTick() { return fakeNow; }
+
+template <typename Test>
+bool WaitFor(Test test, DWORD timeoutMs = kWaitMs) {
+  const DWORD start = ::GetTickCount();
+  while (!test()) {
+    if (::GetTickCount() - start > timeoutMs) return false;
+    ::Sleep(10);
+  }
+  return true;
+}
+
+CString State(int presentElement = -1) {
+  std::string text(kStateLength, '.');
+  if (presentElement >= 0) text[presentElement] = 'X';
+  return CString(text.c_str());
+}
+
+void SendMouse(DWORD flags, POINT at) {
+  ::SetCursorPos(at.x, at.y);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  ::SendInput(1, &input, sizeof input);
+}
+
+bool PrimaryDown() { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
+
+// The main dialog with the test's hand on its timers.
+class HeldTimersDialog : public CBrenlowDlg {
+ public:
+  HeldTimersDialog() {
+    MapMessage(kRunBody, [this](WPARAM, LPARAM) {
+      if (body) body(*this);
+      EndDialog(IDOK);
+      return 0;
+    });
+  }
+  BOOL OnInitDialog() override {
+    const BOOL result = CBrenlowDlg::OnInitDialog();
+    atStart = armed;
+    PostMessage(kRunBody);
+    return result;
+  }
+  void ArmTimer(UINT_PTR id, UINT periodMs) override { armed[id] = periodMs; }
+  void StopTimer(UINT_PTR id) override { armed.erase(id); }
+
+  void Expire(UINT_PTR id) { OnTimer(id); }
+  bool Armed(UINT_PTR id) const { return armed.count(id) != 0; }
+  UINT Period(UINT_PTR id) const { return Armed(id) ? armed.at(id) : 0; }
+  void SetReadyForStep(bool ready) { readyForStep = ready ? 1 : 0; }
+  std::string Text(int slot) const { return m_texts[slot].str(); }
+  bool ButtonEnabled(int id) const { return ::IsWindowEnabled(GetDlgItem(id)) != FALSE; }
+
+  // Locates the game as the monitoring does, a search area per call.
+  bool FindGame() {
+    for (int i = 0; i < kLocateAttempts && !screen.IsGameFound(); ++i) screen.LocateGame();
+    return screen.IsGameFound();
+  }
+  bool GameInFront() const { return ::GetForegroundWindow() == simulator.Window(); }
+
+  std::map<UINT_PTR, UINT> armed;
+  std::map<UINT_PTR, UINT> atStart;
+  std::function<void(HeldTimersDialog&)> body;
+};
+
+// Waits until the simulator has logged a press of a dialog's button since
+// the first `from` gestures.
+bool DialogButtonPressed(size_t from) {
+  return WaitFor([from] {
+    const std::vector<std::string> gestures = LogEvents(simulatorLog, "gesture");
+    for (size_t i = from; i < gestures.size(); ++i)
+      if (gestures[i].find("\"result\":\"button\"") != std::string::npos) return true;
+    return false;
+  });
+}
+
+// Whether a step asked the engine (it takes a copy of every state it is
+// given): a step that does not ask it clicks nothing.
+const char* const kUnasked = "unasked";
+void ForgetEnginesState() { EngineScreenState = kUnasked; }
+bool EngineAsked() { return EngineScreenState != kUnasked; }
+
+class MainLoopTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char temp[MAX_PATH + 1] = {};
+    ::GetTempPathA(sizeof temp, temp);
+    simulatorLog = std::string(temp) + "main_loop_simulator_" + std::to_string(::GetCurrentProcessId()) + ".jsonl";
+    ::DeleteFileA(simulatorLog.c_str());
+    simulator.Start(WindowsPathOf(SIMULATOR_EXE), {"--seed", "1", "--pos", kGamePosition, "--log", simulatorLog,
+                                    "--table-scene", "moves"});
+  }
+  static void TearDownTestSuite() {
+    simulator.Stop();
+    ::DeleteFileA(simulatorLog.c_str());
+  }
+  void SetUp() override {
+    ASSERT_NE(simulator.Window(), nullptr) << "the simulator did not start";
+    ResetSettingsToStartValues();
+    ResetGameScreenStatics();
+    AutoPlayActive = false;
+    PlayHintOnce = false;
+    WonCount = 0;
+    fakeNow = 100000;
+    SetScreenTickSource(&FakeTick);
+  }
+  void TearDown() override {
+    if (PrimaryDown()) SendMouse(MOUSEEVENTF_LEFTUP, kBareScreenPoint);
+    SetScreenTickSource(nullptr);
+    WaitFor([] { return !EngineWorkerRunning.load(); });
+    AutoPlayActive = false;
+    PlayHintOnce = false;
+    WonCount = 0;
+    ResetSettingsToStartValues();
+  }
+  static bool ShowScene(const std::vector<std::string>& args) { return simulator.ShowScene(args); }
+  static void Run(const std::function<void(HeldTimersDialog&)>& body) {
+    HeldTimersDialog dialog;
+    bool ran = false;
+    dialog.body = [&](HeldTimersDialog& d) {
+      ran = true;
+      body(d);
+    };
+    dialog.DoModal();
+    EXPECT_TRUE(ran) << "the dialog did not run";
+  }
+
+  TempSettingsFolder folder;
+};
+
+TEST_F(MainLoopTest, TimersRunAtTheirPeriodsAndTheStepFollowsThePlaySpeed) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([](HeldTimersDialog& d) {
+    EXPECT_EQ(d.atStart, (std::map<UINT_PTR, UINT>{{kMonitorTimer, 500}, {kClockEnableTimer, 60000}}));
+    d.Expire(kMonitorTimer);
+    EXPECT_EQ(d.Period(kMonitorTimer), 500u);
+    d.Expire(kClockEnableTimer);
+    EXPECT_FALSE(d.Armed(kClockEnableTimer));
+
+    ASSERT_TRUE(d.FindGame());
+    PlaySpeed = 10;
+    d.OnAutoPlay();
+    ASSERT_TRUE(AutoPlayActive);
+    // The first step comes soon whatever the speed.
+    EXPECT_EQ(d.Period(kAutoPlayTimer), 500u);
+    EXPECT_EQ(d.Period(kClockTimer), 1000u);
+    EXPECT_EQ(d.Period(kFrontTimer), 500u);
+    EXPECT_FALSE(d.Armed(kPlayTimeTimer)) << "no play-time limit was chosen";
+
+    // The ticks below time the pace only: no step runs in them.
+    d.SetReadyForStep(false);
+    for (int speed : {1, 4, 10}) {
+      PlaySpeed = speed;
+      d.Expire(kAutoPlayTimer);
+      EXPECT_EQ(d.Period(kAutoPlayTimer), speed * kStepPerSpeedMs) << "PlaySpeed " << speed;
+    }
+    // The worker's move, once played, keeps the same pace.
+    PlaySpeed = 7;
+    d.Expire(kPlayMoveTimer);
+    EXPECT_EQ(d.Period(kAutoPlayTimer), 7 * kStepPerSpeedMs);
+    EXPECT_TRUE(d.ReadyForStep());
+
+    d.OnAutoPlay();
+    EXPECT_FALSE(AutoPlayActive);
+    for (UINT_PTR id : {kAutoPlayTimer, kPlayTimeTimer, kClockTimer, kFrontTimer})
+      EXPECT_FALSE(d.Armed(id)) << "timer " << id << " left armed after auto-play went off";
+  });
+}
+
+TEST_F(MainLoopTest, TheGameIsBroughtToTheFrontAfterTheGraceWaitAndNotBefore) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    d.SetForegroundWindow();
+    ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == d.m_hWnd; }));
+    d.OnAutoPlay();
+    ASSERT_TRUE(AutoPlayActive);
+    EXPECT_TRUE(WaitFor([&] { return d.GameInFront(); })) << "switching auto-play on brings the game to the front";
+
+    // The user puts another window in front: the check waits once...
+    d.SetForegroundWindow();
+    ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == d.m_hWnd; }));
+    d.Expire(kFrontTimer);
+    EXPECT_EQ(d.Period(kFrontTimer), 3000u);
+    EXPECT_EQ(::GetForegroundWindow(), d.m_hWnd) << "the game came to the front without the grace wait";
+    // ...and when the wait is over brings the game back.
+    d.Expire(kFrontTimer);
+    EXPECT_TRUE(WaitFor([&] { return d.GameInFront(); })) << "the game was not brought to the front";
+    EXPECT_EQ(d.Period(kFrontTimer), 500u);
+    // In front, it is only looked at again.
+    d.Expire(kFrontTimer);
+    EXPECT_EQ(d.Period(kFrontTimer), 500u);
+    d.OnAutoPlay();
+  });
+}
+
+TEST_F(MainLoopTest, AutoPlayGoesOffWhenTheGameWindowIsLost) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    d.OnAutoPlay();
+    ASSERT_TRUE(AutoPlayActive);
+    // The game's window goes away; the next tick's step finds no window.
+    ::ShowWindow(simulator.Window(), SW_HIDE);
+    d.Expire(kAutoPlayTimer);
+    ::ShowWindow(simulator.Window(), SW_SHOWNOACTIVATE);
+    EXPECT_FALSE(d.Screen().HasGameWindow());
+    EXPECT_FALSE(AutoPlayActive) << "auto-play went on without a game";
+    for (UINT_PTR id : {kAutoPlayTimer, kClockTimer, kFrontTimer}) EXPECT_FALSE(d.Armed(id)) << "timer " << id;
+  });
+}
+
+// What a step does on the end-of-game dialog: stop there without a click, or
+// start the next game. A play-time limit makes every switch of auto-play set
+// AlwaysPlayAgain, so play goes on until the limit has passed.
+TEST_F(MainLoopTest, EndOfGameStopsOrPlaysOnByAlwaysPlayAgainAndPlayTime) {
+  struct Case {
+    const char* name;
+    bool alwaysPlayAgain;
+    int playTime;
+    bool playsOn;
+  };
+  const Case cases[] = {
+      {"AlwaysPlayAgain 0, never stop", false, 6, false},
+      {"AlwaysPlayAgain 1, never stop", true, 6, true},
+      {"AlwaysPlayAgain 0, a limit of 1 hour", false, 0, true},
+      {"AlwaysPlayAgain 1, a limit of 24 hours", true, 5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGameScreenStatics();
+    ASSERT_TRUE(ShowScene({"--screen", "4"}));
+    Run([&](HeldTimersDialog& d) {
+      ASSERT_TRUE(d.FindGame());
+      PlaySpeed = 1;
+      AlwaysPlayAgain = c.alwaysPlayAgain;
+      PlayTime = c.playTime;
+      d.OnAutoPlay();
+      ASSERT_TRUE(AutoPlayActive);
+      const size_t before = LogEvents(simulatorLog, "gesture").size();
+      ForgetEnginesState();
+      d.Expire(kAutoPlayTimer);
+      EXPECT_EQ(AutoPlayActive, c.playsOn);
+      EXPECT_EQ(d.Armed(kAutoPlayTimer), c.playsOn);
+      EXPECT_EQ(EngineAsked(), c.playsOn) << (c.playsOn ? "no action was asked for" : "the step went on to act");
+      if (c.playsOn) EXPECT_TRUE(DialogButtonPressed(before)) << "the end-of-game dialog was not clicked";
+      if (AutoPlayActive) d.OnAutoPlay();
+    });
+  }
+}
+
+TEST_F(MainLoopTest, PlayTimeLimitIsArmedWithAutoPlayAndStopsItAtTheNextEndOfGame) {
+  ResetGameScreenStatics();
+  ASSERT_TRUE(ShowScene({"--screen", "4"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    PlaySpeed = 1;
+    AlwaysPlayAgain = false;
+    PlayTime = 0;  // one hour
+    d.OnAutoPlay();
+    ASSERT_TRUE(AutoPlayActive);
+    EXPECT_EQ(d.Period(kPlayTimeTimer), 3600000u);
+    EXPECT_TRUE(AlwaysPlayAgain);
+    // The hour has passed: the game in progress is played to its end, and
+    // auto-play stops there without a click.
+    d.Expire(kPlayTimeTimer);
+    EXPECT_FALSE(d.Armed(kPlayTimeTimer));
+    EXPECT_FALSE(AlwaysPlayAgain);
+    EXPECT_TRUE(AutoPlayActive);
+    ForgetEnginesState();
+    d.Expire(kAutoPlayTimer);
+    EXPECT_FALSE(AutoPlayActive) << "auto-play went on past the end of the game";
+    EXPECT_FALSE(EngineAsked()) << "the step went on to act on the end-of-game dialog";
+    // Without a limit the timer is killed when auto-play goes on.
+    PlayTime = 6;
+    d.OnAutoPlay();
+    EXPECT_FALSE(d.Armed(kPlayTimeTimer));
+    d.OnAutoPlay();
+  });
+}
+
+// The user takes the mouse back: the primary button held (the cursor within
+// 15 px) for 3000 ms stops auto-play at the next tick.
+TEST_F(MainLoopTest, HoldingThePrimaryButtonStopsAutoPlay) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    d.OnAutoPlay();
+    ASSERT_TRUE(AutoPlayActive);
+    d.SetReadyForStep(false);  // the ticks look at the button only
+    ::SetCursorPos(kBareScreenPoint.x, kBareScreenPoint.y);
+    ASSERT_EQ(::WindowFromPoint(kBareScreenPoint), ::GetDesktopWindow()) << "a window covers the bare point";
+    d.Expire(kAutoPlayTimer);  // button up: the hold cannot have started
+    SendMouse(MOUSEEVENTF_LEFTDOWN, kBareScreenPoint);
+    ASSERT_TRUE(WaitFor(PrimaryDown)) << "the button press did not arrive";
+    const DWORD start = fakeNow;
+    d.Expire(kAutoPlayTimer);
+    EXPECT_TRUE(AutoPlayActive);
+    fakeNow = start + kHoldMs - 1;
+    d.Expire(kAutoPlayTimer);
+    EXPECT_TRUE(AutoPlayActive) << "stopped before the hold lasted 3000 ms";
+    fakeNow = start + kHoldMs;
+    d.Expire(kAutoPlayTimer);
+    EXPECT_FALSE(AutoPlayActive) << "a 3000 ms hold of the primary button did not stop auto-play";
+    EXPECT_FALSE(d.Armed(kAutoPlayTimer));
+    SendMouse(MOUSEEVENTF_LEFTUP, kBareScreenPoint);
+    ASSERT_TRUE(WaitFor([] { return !PrimaryDown(); }));
+  });
+}
+
+TEST_F(MainLoopTest, AWonGameRefreshesTheWonCount) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    d.Screen().BringGameToFront();
+    ASSERT_TRUE(WaitFor([&] { return d.GameInFront(); }));
+    d.UpdateStatistics(State());  // a game in progress, in front
+    WonCount = 2;                 // the won-element detector counted it
+    d.UpdateStatistics(State(kEndOfGame));
+    EXPECT_EQ(d.Text(kGamesSlot), "Games: 1");
+    EXPECT_EQ(d.Text(kWonSlot), "Won: 2");
+  });
+}
+
+// Monitoring shows the engine's move between steps only with AlwaysHint.
+TEST_F(MainLoopTest, MonitoringShowsAHintOnlyWithAlwaysHint) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  for (bool alwaysHint : {false, true}) {
+    SCOPED_TRACE(alwaysHint ? "AlwaysHint 1" : "AlwaysHint 0");
+    ResetGameScreenStatics();
+    Run([&](HeldTimersDialog& d) {
+      ASSERT_TRUE(d.FindGame());
+      AlwaysHint = alwaysHint;
+      OptionsChanged = true;  // the engine thinks anew
+      d.MonitorStep();        // enters the table
+      fakeNow += kPastTableSettleMs;
+      bool engineAsked = false;
+      for (int pass = 0; pass < 5 && d.Display().CountMarkers() == 0; ++pass) {
+        d.MonitorStep();
+        engineAsked = engineAsked || EngineWorkerRunning.load() || MovePoints.HasClickPoint();
+        ASSERT_TRUE(WaitFor([] { return !EngineWorkerRunning.load(); })) << "the worker did not finish";
+      }
+      EXPECT_EQ(d.Display().State().GetLength(), kStateLength) << "the monitoring read nothing";
+      EXPECT_EQ(engineAsked, alwaysHint);
+      EXPECT_EQ(d.Display().CountMarkers() > 0, alwaysHint);
+    });
+  }
+}
+
+TEST_F(MainLoopTest, ShowHintShowsTheWorkersMoveWhenItHasFinished) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    AlwaysHint = false;
+    d.MonitorStep();  // enters the table
+    fakeNow += kPastTableSettleMs;
+    OptionsChanged = true;
+    d.OnShowHint();
+    ASSERT_TRUE(EngineWorkerRunning.load() || d.Armed(kHintMoveTimer)) << "Show Hint did not ask the worker";
+    EXPECT_EQ(d.Period(kHintMoveTimer), 20u);
+    ASSERT_TRUE(WaitFor([] { return !EngineWorkerRunning.load(); })) << "the worker did not finish";
+    EXPECT_EQ(d.Display().CountMarkers(), 0);
+    d.Expire(kHintMoveTimer);
+    EXPECT_FALSE(d.Armed(kHintMoveTimer));
+    EXPECT_GT(d.Display().CountMarkers(), 0) << "the worker's move was not shown";
+  });
+}
+
+TEST_F(MainLoopTest, ExpandingDuringAutoPlayKeepsShowHintDisabled) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    d.OnAutoPlay();
+    ASSERT_TRUE(AutoPlayActive);
+    d.OnCollapse();
+    d.OnCollapse();
+    EXPECT_FALSE(d.ButtonEnabled(kShowHintButtonId)) << "Show Hint usable while auto-play runs";
+    EXPECT_FALSE(d.ButtonEnabled(kPlayHintButtonId));
+    d.OnAutoPlay();
+    EXPECT_TRUE(d.ButtonEnabled(kShowHintButtonId));
+  });
+}
+
+// While the support library's bug-report window is open, a monitoring tick
+// reads nothing and leaves the status as it is.
+TEST_F(MainLoopTest, TheBugReportWindowPausesMonitoringUntilItCloses) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  WNDCLASSA reportClass{};
+  reportClass.lpfnWndProc = &::DefWindowProcA;
+  reportClass.hInstance = ::GetModuleHandleA(nullptr);
+  reportClass.lpszClassName = "libBRDlg";
+  ::RegisterClassA(&reportClass);
+  Run([](HeldTimersDialog& d) {
+    HWND report = ::CreateWindowExA(0, "libBRDlg", "Send Bug Report", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                    ::GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(report, nullptr);
+    d.SetSkinText(kStatusSlot, "before", TRUE);
+    d.Expire(kMonitorTimer);
+    EXPECT_EQ(d.Text(kStatusSlot), "before");
+    EXPECT_TRUE(d.Display().State().IsEmpty()) << "the screen was read while the report was open";
+    EXPECT_EQ(d.Period(kMonitorTimer), 500u);
+    ::DestroyWindow(report);
+    d.Expire(kMonitorTimer);
+    EXPECT_NE(d.Text(kStatusSlot), "before") << "monitoring did not come back after the report closed";
+    EXPECT_EQ(d.Period(kMonitorTimer), 500u);
+  });
+  ::UnregisterClassA("libBRDlg", ::GetModuleHandleA(nullptr));
+}
+
+}  // namespace
