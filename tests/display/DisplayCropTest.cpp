@@ -135,7 +135,7 @@ TEST(DisplayCrop, RowsIntoOneKeptSectionAsTheGdiCropGivesThem) {
   PictureWindow game(RenderPage(screens[0].scene));
   GameScreen screen;
   screen.gameWindow = game.Handle();
-  ASSERT_TRUE(CaptureWindowArea(game.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(game.Handle()));
   const RECT area = screens[0].area;
 
   screen.CaptureDisplay(area);
@@ -148,7 +148,7 @@ TEST(DisplayCrop, RowsIntoOneKeptSectionAsTheGdiCropGivesThem) {
   const HGDIOBJ kept = DisplayCapture.GetSafeHandle();
   unsigned serial = DisplayCaptureSerial;
   const long owners = gdi::LiveObjects();
-  ASSERT_TRUE(CaptureWindowArea(game.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(game.Handle()));
   screen.CaptureDisplay(area);
   EXPECT_EQ(DisplayCapture.GetSafeHandle(), kept);
   EXPECT_EQ(DisplayCaptureSerial, serial);
@@ -156,7 +156,7 @@ TEST(DisplayCrop, RowsIntoOneKeptSectionAsTheGdiCropGivesThem) {
 
   // Another deal in the window: the same section, new pixels, counted.
   game.Show(RenderPage(screens[1].scene));
-  ASSERT_TRUE(CaptureWindowArea(game.Handle(), WindowCapture));
+  ASSERT_TRUE(RenewWindowCapture(game.Handle()));
   screen.CaptureDisplay(area);
   EXPECT_EQ(DisplayCapture.GetSafeHandle(), kept);
   EXPECT_NE(DisplayCaptureSerial, serial);
@@ -176,14 +176,13 @@ TEST(DisplayCrop, RowsIntoOneKeptSectionAsTheGdiCropGivesThem) {
   EXPECT_EQ(gdi::LiveObjects(), owners);
 
   // A capture that is not the kept section: cropped through GDI instead.
-  const HBITMAP keptCapture = WindowCapture;
   gdi::Bitmap plain(RenderPage(screens[2].scene).MakeBitmap());
-  WindowCapture = plain.Get();
+  const HBITMAP keptCapture = ExchangeWindowCapture(plain.Get());
   serial = DisplayCaptureSerial;
   screen.CaptureDisplay(area);
   EXPECT_EQ(Compare(GdiCrop(plain.Get(), area), PixelImage::FromBitmap(DisplayCapture)).pixels, 0);
   EXPECT_NE(DisplayCaptureSerial, serial);
-  WindowCapture = keptCapture;
+  ExchangeWindowCapture(keptCapture);
 
   // An inverted rectangle leaves no picture.
   screen.CaptureDisplay(RECT{10, 10, 5, 5});

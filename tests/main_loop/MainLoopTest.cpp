@@ -295,7 +295,9 @@ TEST_F(MainLoopTest, EndOfGameStopsOrPlaysOnByAlwaysPlayAgainAndPlayTime) {
       EXPECT_EQ(AutoPlayActive, c.playsOn);
       EXPECT_EQ(d.Armed(kAutoPlayTimer), c.playsOn);
       EXPECT_EQ(EngineAsked(), c.playsOn) << (c.playsOn ? "no action was asked for" : "the step went on to act");
-      if (c.playsOn) EXPECT_TRUE(DialogButtonPressed(before)) << "the end-of-game dialog was not clicked";
+      if (c.playsOn) {
+        EXPECT_TRUE(DialogButtonPressed(before)) << "the end-of-game dialog was not clicked";
+      }
       if (AutoPlayActive) d.OnAutoPlay();
     });
   }
