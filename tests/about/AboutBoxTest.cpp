@@ -133,8 +133,13 @@ TEST_F(AboutBoxTest, ClicksOpenTheSiteAndTheContactPage) {
                             CentreOf(ScreenRectOf(box, IDC_SUPPORT_LINK)),
                             CentreOf(ScreenRectOf(box, IDC_SECOND_NOTICE))};
     for (const POINT& at : clicks) {
-      // The box looks where the cursor is when the button goes down.
+      // The box looks where the cursor is when the button goes down, so the
+      // press waits until the cursor is reported there.
       ::SetCursorPos(at.x, at.y);
+      ASSERT_TRUE(WaitFor([&] {
+        POINT now{};
+        return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y;
+      })) << "the cursor did not reach " << at.x << "," << at.y;
       POINT client = at;
       ::ScreenToClient(box, &client);
       ::SendMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
