@@ -77,8 +77,6 @@ PixelView WindowCapturePixels() {
   return state.threeByte.View();
 }
 
-void ForgetWindowCapturePixels() { Capture().valid = false; }
-
 PixelView CaptureAreaRows(HWND window, int left, int top, int right, int bottom,
                           PixelImage& scratch, bool drawFrame) {
   if (window == ::GetDesktopWindow() || static_cast<int64_t>(right) < left ||

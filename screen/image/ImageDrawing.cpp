@@ -16,7 +16,7 @@ void OnBitmap(HBITMAP bitmap, Draw draw) {
   if (!previous || previous == HGDI_ERROR) return;
   draw(dc.Get());
   ::SelectObject(dc.Get(), previous);
-  if (bitmap == WindowCapture) ForgetWindowCapturePixels();
+  BitmapDrawnInto(bitmap);
 }
 
 template <typename Draw>

@@ -13,10 +13,7 @@ namespace {
 void ReplaceBitmap(HBITMAP* bitmap, const PixelImage& picture) {
   HBITMAP old = *bitmap;
   *bitmap = picture.MakeBitmap();
-  if (old) {
-    if (old == WindowCapture) ForgetWindowCapturePixels();
-    ::DeleteObject(old);
-  }
+  DeleteHandedBitmap(old);
 }
 
 void CopyPixel(const PixelView& from, int fx, int fy, PixelImage& to, int tx, int ty) {
@@ -62,10 +59,7 @@ HBITMAP CropResourceBitmap(int left, int top, int right, int bottom, int resourc
 HBITMAP CropBitmapAndDelete(int left, int top, int right, int bottom, HBITMAP source) {
   HBITMAP crop = nullptr;
   CropBitmap(source, left, top, right, bottom, &crop);
-  if (source) {
-    if (source == WindowCapture) ForgetWindowCapturePixels();
-    ::DeleteObject(source);
-  }
+  DeleteHandedBitmap(source);
   return crop;
 }
 
@@ -77,7 +71,7 @@ void PasteBitmap(int left, int top, int right, int bottom, HBITMAP* source, HBIT
   gdi::SelectGuard selectFrom(from.Get(), *source);
   gdi::SelectGuard selectTo(to.Get(), *target);
   ::BitBlt(to.Get(), left, top, right - left + 1, bottom - top + 1, from.Get(), 0, 0, SRCCOPY);
-  if (*target == WindowCapture) ForgetWindowCapturePixels();
+  BitmapDrawnInto(*target);
 }
 
 bool CopyDcRect(HDC dc, const RECT* rect, HBITMAP* out) {
