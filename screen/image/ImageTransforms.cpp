@@ -51,16 +51,16 @@ PixelImage Turned(const PixelView& source, int quarters) {
 
 HBITMAP CropResourceBitmap(int left, int top, int right, int bottom, int resourceId) {
   gdi::Bitmap resource(LoadResourceBitmap(resourceId));
-  HBITMAP crop = nullptr;
-  CropBitmap(resource.Get(), left, top, right, bottom, &crop);
-  return crop;
+  gdi::Bitmap crop;
+  CropBitmap(resource.Get(), left, top, right, bottom, gdi::Out(crop));
+  return crop.Release();
 }
 
 HBITMAP CropBitmapAndDelete(int left, int top, int right, int bottom, HBITMAP source) {
-  HBITMAP crop = nullptr;
-  CropBitmap(source, left, top, right, bottom, &crop);
+  gdi::Bitmap crop;
+  CropBitmap(source, left, top, right, bottom, gdi::Out(crop));
   DeleteHandedBitmap(source);
-  return crop;
+  return crop.Release();
 }
 
 void PasteBitmap(int left, int top, int right, int bottom, HBITMAP* source, HBITMAP* target) {
@@ -150,9 +150,8 @@ bool GreyBitmap(HBITMAP source, HBITMAP* out) {
 
 bool SaveResourceAsGreyBmp(int resourceId, const char* path) {
   gdi::Bitmap resource(LoadResourceBitmap(resourceId));
-  HBITMAP raw = nullptr;
-  GreyBitmap(resource.Get(), &raw);
-  gdi::Bitmap grey(raw);
+  gdi::Bitmap grey;
+  GreyBitmap(resource.Get(), gdi::Out(grey));
   return SaveBitmapAsBmp(grey.Get(), path);
 }
 
