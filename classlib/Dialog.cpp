@@ -14,6 +14,7 @@ namespace {
 // message sent while the window is created reaches the handlers too.
 thread_local CDialog* t_dialogBeingMade = nullptr;
 thread_local HHOOK t_creationHook = nullptr;
+DialogHookSetter hookSetter = &::SetWindowsHookExA;
 
 LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_CREATEWND && t_dialogBeingMade) {
@@ -92,6 +93,12 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& value) {
     ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(value), 0);
 }
 
+DialogHookSetter ReplaceDialogHookSetter(DialogHookSetter setter) {
+  const DialogHookSetter previous = hookSetter;
+  hookSetter = setter ? setter : &::SetWindowsHookExA;
+  return previous;
+}
+
 INT_PTR CDialog::DoModal() {
   InitialiseCommonControls();
   HINSTANCE instance = ::GetModuleHandleA(nullptr);
@@ -106,18 +113,28 @@ INT_PTR CDialog::DoModal() {
 
   m_ended = false;
   m_modalResult = -1;
-  t_dialogBeingMade = this;
-  t_creationHook = ::SetWindowsHookExA(WH_CBT, &CreationHook, nullptr, ::GetCurrentThreadId());
-  HWND window = ::CreateDialogIndirectParamA(instance, dialogTemplate, parent, &NoDialogProc, 0);
-  ::UnhookWindowsHookEx(t_creationHook);
-  t_creationHook = nullptr;
-  t_dialogBeingMade = nullptr;
+  t_creationHook = hookSetter(WH_CBT, &CreationHook, nullptr, ::GetCurrentThreadId());
+  HWND window = nullptr;
+  if (t_creationHook) {
+    t_dialogBeingMade = this;
+    window = ::CreateDialogIndirectParamA(instance, dialogTemplate, parent, &NoDialogProc, 0);
+    ::UnhookWindowsHookEx(t_creationHook);
+    t_creationHook = nullptr;
+    t_dialogBeingMade = nullptr;
+  } else {
+    ReportClassLibFailure("DoModal: the hook that routes the dialog's window cannot be set");
+  }
 
-  if (window) {
+  if (window && m_hWnd != window) {
+    // Made but never routed here: no handler of this object would end it.
+    ReportClassLibFailure("DoModal: the dialog's window was made but not routed to its object");
+    ::DestroyWindow(window);
+  } else if (window) {
     if (!m_ended) {
       ::ShowWindow(window, SW_SHOW);
       RunModalLoop();
     }
+    // Still this object's: its window has not been destroyed meanwhile.
     if (m_hWnd) ::DestroyWindow(m_hWnd);
   }
   if (disableParent) {

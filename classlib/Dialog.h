@@ -28,12 +28,21 @@ void DDX_Slider(CDataExchange* dx, int id, int& value);
 // Selected index of a combo box (-1: none).
 void DDX_CBIndex(CDataExchange* dx, int id, int& value);
 
+// The call that sets the hook through which a modal dialog's window reaches
+// its object from the first message on; replaceable so a test can make it
+// fail. nullptr installs the platform's SetWindowsHookExA again; the previous
+// one is returned.
+using DialogHookSetter = HHOOK(WINAPI*)(int kind, HOOKPROC proc, HINSTANCE module, DWORD thread);
+DialogHookSetter ReplaceDialogHookSetter(DialogHookSetter setter);
+
 class CDialog : public CWnd {
  public:
   explicit CDialog(UINT templateId, CWnd* parent = nullptr) : m_templateId(templateId), m_pParentWnd(parent) {}
 
   // Makes the dialog from its template, runs it until EndDialog and destroys
-  // it; returns the value given to EndDialog, or -1 when it could not be made.
+  // it; returns the value given to EndDialog, or -1 when it could not be made
+  // (a window that could not be routed to this object is reported and
+  // destroyed at once).
   virtual INT_PTR DoModal();
   // Ends the modal run once the current message has been handled; may be
   // called from any handler, also from inside a message pump of a handler.

@@ -62,6 +62,16 @@ void ReplaceWindowCapture(HBITMAP next) {
   if (previous && previous != next) ::DeleteObject(previous);
 }
 
+void BitmapDrawnInto(HBITMAP bitmap) {
+  if (bitmap && bitmap == capture) Install(capture);
+}
+
+void DeleteHandedBitmap(HBITMAP bitmap) {
+  if (!bitmap) return;
+  if (bitmap == capture) Install(nullptr);
+  ::DeleteObject(bitmap);
+}
+
 bool CaptureRect(HWND window, int left, int top, int right, int bottom, HBITMAP* out,
                  bool drawFrame) {
   if (window == ::GetDesktopWindow())

@@ -33,6 +33,12 @@ HBITMAP ExchangeWindowCapture(HBITMAP next);
 // its pixels were renewed in place.
 void ReplaceWindowCapture(HBITMAP next);
 
+// For functions that draw into a bitmap or delete one they were handed: when
+// it is the capture's own, the capture counts as renewed in place, or lets go
+// of it before it is deleted, so it never names a deleted bitmap.
+void BitmapDrawnInto(HBITMAP bitmap);
+void DeleteHandedBitmap(HBITMAP bitmap);
+
 // Solid 1-pixel pens, RGB(0,255,0) and RGB(255,0,0), made at start-up, kept
 // for the whole run and deleted at exit.
 extern HPEN DebugPenGreen, DebugPenRed;

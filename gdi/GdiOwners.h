@@ -67,6 +67,34 @@ class Owner {
   Handle handle_ = nullptr;
 };
 
+// Lets a function that hands out a new handle through a pointer put it
+// straight into an owner, so the handle is never held bare:
+//   CaptureRect(window, left, top, right, bottom, gdi::Out(picture));
+// The owner takes what the function stored (NULL included) when the call's
+// full expression ends, and only then releases what it held. The function
+// is handed a slot of its own that starts out NULL, so the same owner may be
+// passed in and out: the input stays alive for the whole call, and a function
+// that deletes a source found in its out slot never finds it there.
+template <typename Handle, typename Policy>
+class OutSlot {
+ public:
+  explicit OutSlot(Owner<Handle, Policy>& owner) : owner_(owner) {}
+  ~OutSlot() { owner_.Reset(handle_); }
+  OutSlot(const OutSlot&) = delete;
+  OutSlot& operator=(const OutSlot&) = delete;
+
+  operator Handle*() { return &handle_; }
+
+ private:
+  Owner<Handle, Policy>& owner_;
+  Handle handle_ = nullptr;
+};
+
+template <typename Handle, typename Policy>
+OutSlot<Handle, Policy> Out(Owner<Handle, Policy>& owner) {
+  return OutSlot<Handle, Policy>(owner);
+}
+
 using Bitmap = Owner<HBITMAP, detail::DeleteGdiObject>;
 using Pen = Owner<HPEN, detail::DeleteGdiObject>;
 using Font = Owner<HFONT, detail::DeleteGdiObject>;

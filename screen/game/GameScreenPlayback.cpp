@@ -10,6 +10,7 @@
 #include "GameScreen.h"
 #include "GameScreenPlayback.h"
 #include "GameScreenStatics.h"
+#include "GdiOwners.h"
 #include "ImageColour.h"
 #include "ImageExtras.h"
 #include "MouseInput.h"
@@ -161,19 +162,18 @@ bool TypeText(HWND target, const CString& text) {
 void SaveRecolouredSkin() {
   constexpr int kSkinBitmap = 156;
   const COLORREF white = RGB(255, 255, 255);
-  HBITMAP skin = LoadResourceBitmap(kSkinBitmap);
-  if (skin == nullptr) return;
-  HBITMAP copy = nullptr;
-  ReplaceColour(skin, RGB(190, 124, 3), white, &copy, 35, 0);
-  // Each further pass replaces the copy in place (the old copy is deleted).
+  const gdi::Bitmap skin(LoadResourceBitmap(kSkinBitmap));
+  if (!skin) return;
+  gdi::Bitmap copy;
+  ReplaceColour(skin.Get(), RGB(190, 124, 3), white, gdi::Out(copy), 35, 0);
+  // Each further pass takes the copy in and out; the owner lets the old
+  // copy go after the pass has read it.
   for (COLORREF dark : {RGB(72, 56, 0), RGB(43, 37, 0), RGB(57, 47, 0)}) {
-    if (copy != nullptr) ReplaceColour(copy, dark, white, &copy, 10, 0);
+    if (copy) ReplaceColour(copy.Get(), dark, white, gdi::Out(copy), 10, 0);
   }
-  ShowBitmap(skin);
-  if (copy != nullptr) {
+  ShowBitmap(skin.Get());
+  if (copy) {
     const std::string path = GlyphDumpFolder() + "skin.bmp";
-    SaveBitmapAsBmp(copy, path.c_str());
-    DeleteObject(copy);
+    SaveBitmapAsBmp(copy.Get(), path.c_str());
   }
-  DeleteObject(skin);
 }

@@ -6,6 +6,7 @@
 
 #include "GameScreen.h"
 #include "GameScreenStatics.h"
+#include "GdiOwners.h"
 #include "ImageColour.h"
 #include "ImageSearch.h"
 #include "ScreenCapture.h"
@@ -48,27 +49,26 @@ bool TakeMarker(HBITMAP picture, int templateId, POINT origin) {
 void GameScreen::CollectMarkers() {
   const int X = anchorX, Y = anchorY;
   MarkerPoints.clear();
-  HBITMAP picture = nullptr;
-  CaptureRect(gameWindow, X - 14, Y - 479, X + 763, Y - 30, &picture, false);
+  gdi::Bitmap picture;
+  CaptureRect(gameWindow, X - 14, Y - 479, X + 763, Y - 30, gdi::Out(picture), false);
   const POINT origin = {X - 14, Y - 479};
   MatchToleranceScope scope(65);
-  while (MarkerPoints.size() < MaxMarkers && TakeMarker(picture, 233, origin)) {
+  while (MarkerPoints.size() < MaxMarkers && TakeMarker(picture.Get(), 233, origin)) {
   }
   if (MarkerPoints.empty()) {
     while (MarkerPoints.size() < MaxMarkers &&
-           (TakeMarker(picture, 207, origin) || TakeMarker(picture, 208, origin))) {
+           (TakeMarker(picture.Get(), 207, origin) || TakeMarker(picture.Get(), 208, origin))) {
     }
   }
-  if (picture) ::DeleteObject(picture);
 }
 
 void GameScreen::SnapshotElements(const CString& state) {
   for (int i = 0; i < ElementCount && i < state.GetLength(); ++i) {
     if (state[i] != 'X' || ElementSnapshots[i].GetSafeHandle()) continue;
     const RECT& r = ElementRect[i];
-    HBITMAP picture = nullptr;
-    CaptureRect(gameWindow, r.left, r.top, r.right, r.bottom, &picture, false);
-    if (picture) ElementSnapshots[i].Attach(picture);
+    gdi::Bitmap picture;
+    CaptureRect(gameWindow, r.left, r.top, r.right, r.bottom, gdi::Out(picture), false);
+    if (picture) ElementSnapshots[i].Attach(picture.Release());
   }
 }
 
@@ -96,9 +96,7 @@ CString GameScreen::ReadScreenState() {
         !WindowOverlapsRect(MainDialogWindow, gameWindow, X + 54, Y - 470, X + 152, Y - 348) &&
         static_cast<DWORD>(ScreenTick() - s.TableEnteredTick) > TableSettleMs &&
         CountColourPixels(gameWindow, CardBackBlue, X + 54, Y - 424, X + 202, Y - 394, 5) >= 5) {
-      HBITMAP strip = nullptr;
-      CaptureRect(gameWindow, X + 74, Y - 369, X + 132, Y - 367, &strip, false);
-      ReferenceStrip.Reset(strip);
+      CaptureRect(gameWindow, X + 74, Y - 369, X + 132, Y - 367, gdi::Out(ReferenceStrip), false);
       s.ReferenceStripTaken = true;
     }
     if (state[element::kRedealMark] != 'X') Put(state, element::kEmptyStock, DetectElement25());

@@ -77,8 +77,6 @@ PixelView WindowCapturePixels() {
   return state.threeByte.View();
 }
 
-void ForgetWindowCapturePixels() { Capture().valid = false; }
-
 PixelView CaptureAreaRows(HWND window, int left, int top, int right, int bottom,
                           PixelImage& scratch, bool drawFrame) {
   if (window == ::GetDesktopWindow() || static_cast<int64_t>(right) < left ||
@@ -95,9 +93,8 @@ PixelView CaptureAreaRows(HWND window, int left, int top, int right, int bottom,
 PixelView CaptureArea(HWND window, int left, int top, int right, int bottom,
                       PixelImage& scratch, bool drawFrame) {
   if (window == ::GetDesktopWindow()) {
-    HBITMAP raw = nullptr;
-    CaptureScreenRect(window, left, top, right, bottom, &raw, drawFrame);
-    gdi::Bitmap live(raw);
+    gdi::Bitmap live;
+    CaptureScreenRect(window, left, top, right, bottom, gdi::Out(live), drawFrame);
     scratch.Decode(live.Get());
     return scratch.View();
   }

@@ -18,9 +18,6 @@ PixelView WindowCaptureRows();
 // form; made from the rows once per capture when they are 4-byte.
 PixelView WindowCapturePixels();
 
-// Drops the decoded capture; called by whatever draws into WindowCapture.
-void ForgetWindowCapturePixels();
-
 // The pixels of the inclusive rectangle as CaptureRect would hand them out:
 // for the desktop window a live copy of the screen, for any other window the
 // rectangle of the tick's capture (black where it leaves the capture), as

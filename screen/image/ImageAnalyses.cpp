@@ -181,9 +181,8 @@ bool ColourClustersInWindow(HWND window, COLORREF colour, int left, int top, int
 
 bool MaskResourceColour(int resourceId, COLORREF ink, COLORREF other, HBITMAP* out, int tolerance) {
   gdi::Bitmap resource(LoadResourceBitmap(resourceId));
-  HBITMAP made = nullptr;
-  const bool any = MaskColour(resource.Get(), ink, other, &made, tolerance);
-  if (out) *out = made;
-  else if (made) ::DeleteObject(made);
+  gdi::Bitmap made;
+  const bool any = MaskColour(resource.Get(), ink, other, gdi::Out(made), tolerance);
+  if (out) *out = made.Release();
   return any;
 }

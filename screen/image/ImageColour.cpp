@@ -33,10 +33,7 @@ bool FingerprintOf(const PixelView& pixels, uint32_t* fingerprint) {
 // Stores the new bitmap in *out; when *out held the source, the source is
 // deleted once, after its pixels were read, and never left with the caller.
 void HandOut(HBITMAP source, HBITMAP made, HBITMAP* out) {
-  if (source && *out == source) {
-    if (source == WindowCapture) ForgetWindowCapturePixels();
-    ::DeleteObject(source);
-  }
+  if (source && *out == source) DeleteHandedBitmap(source);
   *out = made;
 }
 
@@ -118,7 +115,7 @@ void DrawFrameOnBitmap(HBITMAP bitmap, int left, int top, int right, int bottom)
   if (!previous || previous == HGDI_ERROR) return;
   DrawFrame(dc.Get(), left, top, right, bottom, DebugPenGreen);
   ::SelectObject(dc.Get(), previous);
-  if (bitmap == WindowCapture) ForgetWindowCapturePixels();
+  BitmapDrawnInto(bitmap);
 }
 
 bool SaveBitmapAsBmp(HBITMAP bitmap, const char* path) {

@@ -16,7 +16,7 @@ void OnBitmap(HBITMAP bitmap, Draw draw) {
   if (!previous || previous == HGDI_ERROR) return;
   draw(dc.Get());
   ::SelectObject(dc.Get(), previous);
-  if (bitmap == WindowCapture) ForgetWindowCapturePixels();
+  BitmapDrawnInto(bitmap);
 }
 
 template <typename Draw>
@@ -52,9 +52,8 @@ bool ShowResourceInWindow(HWND window, int resourceId) {
 
 void ShowDcRect(HDC dc, int width, int height) {
   const RECT area{0, 0, width, height};
-  HBITMAP raw = nullptr;
-  CopyDcRect(dc, &area, &raw);
-  gdi::Bitmap copy(raw);
+  gdi::Bitmap copy;
+  CopyDcRect(dc, &area, gdi::Out(copy));
   ShowBitmap(copy.Get());
 }
 

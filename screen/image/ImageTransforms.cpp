@@ -13,10 +13,7 @@ namespace {
 void ReplaceBitmap(HBITMAP* bitmap, const PixelImage& picture) {
   HBITMAP old = *bitmap;
   *bitmap = picture.MakeBitmap();
-  if (old) {
-    if (old == WindowCapture) ForgetWindowCapturePixels();
-    ::DeleteObject(old);
-  }
+  DeleteHandedBitmap(old);
 }
 
 void CopyPixel(const PixelView& from, int fx, int fy, PixelImage& to, int tx, int ty) {
@@ -54,19 +51,16 @@ PixelImage Turned(const PixelView& source, int quarters) {
 
 HBITMAP CropResourceBitmap(int left, int top, int right, int bottom, int resourceId) {
   gdi::Bitmap resource(LoadResourceBitmap(resourceId));
-  HBITMAP crop = nullptr;
-  CropBitmap(resource.Get(), left, top, right, bottom, &crop);
-  return crop;
+  gdi::Bitmap crop;
+  CropBitmap(resource.Get(), left, top, right, bottom, gdi::Out(crop));
+  return crop.Release();
 }
 
 HBITMAP CropBitmapAndDelete(int left, int top, int right, int bottom, HBITMAP source) {
-  HBITMAP crop = nullptr;
-  CropBitmap(source, left, top, right, bottom, &crop);
-  if (source) {
-    if (source == WindowCapture) ForgetWindowCapturePixels();
-    ::DeleteObject(source);
-  }
-  return crop;
+  gdi::Bitmap crop;
+  CropBitmap(source, left, top, right, bottom, gdi::Out(crop));
+  DeleteHandedBitmap(source);
+  return crop.Release();
 }
 
 void PasteBitmap(int left, int top, int right, int bottom, HBITMAP* source, HBITMAP* target) {
@@ -77,7 +71,7 @@ void PasteBitmap(int left, int top, int right, int bottom, HBITMAP* source, HBIT
   gdi::SelectGuard selectFrom(from.Get(), *source);
   gdi::SelectGuard selectTo(to.Get(), *target);
   ::BitBlt(to.Get(), left, top, right - left + 1, bottom - top + 1, from.Get(), 0, 0, SRCCOPY);
-  if (*target == WindowCapture) ForgetWindowCapturePixels();
+  BitmapDrawnInto(*target);
 }
 
 bool CopyDcRect(HDC dc, const RECT* rect, HBITMAP* out) {
@@ -156,9 +150,8 @@ bool GreyBitmap(HBITMAP source, HBITMAP* out) {
 
 bool SaveResourceAsGreyBmp(int resourceId, const char* path) {
   gdi::Bitmap resource(LoadResourceBitmap(resourceId));
-  HBITMAP raw = nullptr;
-  GreyBitmap(resource.Get(), &raw);
-  gdi::Bitmap grey(raw);
+  gdi::Bitmap grey;
+  GreyBitmap(resource.Get(), gdi::Out(grey));
   return SaveBitmapAsBmp(grey.Get(), path);
 }
 

@@ -37,12 +37,12 @@ HBITMAP BlackBitmap(int width, int height) {
 }
 
 // Pastes the picture into the first free slot of the grid; false when none is free.
-bool AddToGrid(HBITMAP* grid, HBITMAP picture, int slotWidth, int slotHeight, int slotsDown,
+bool AddToGrid(HBITMAP grid, HBITMAP picture, int slotWidth, int slotHeight, int slotsDown,
                int slotsAcross) {
   POINT centre{};
-  if (!FindFreeGridCell(*grid, slotWidth, slotHeight, slotsDown, slotsAcross, &centre)) return false;
+  if (!FindFreeGridCell(grid, slotWidth, slotHeight, slotsDown, slotsAcross, &centre)) return false;
   const int left = centre.x - slotWidth / 2, top = centre.y - slotHeight / 2;
-  PasteBitmap(left, top, left + slotWidth - 1, top + slotHeight - 1, &picture, grid);
+  PasteBitmap(left, top, left + slotWidth - 1, top + slotHeight - 1, &picture, &grid);
   return true;
 }
 
@@ -109,38 +109,31 @@ void ScanGrid(HWND window, const GridScan& scan) {
     for (int j = 0; j < columns && !full; ++j) {
       const int cx = gridLeft + j * xStep, cy = gridTop + i * yStep;
       const int left = cx - innerWidth / 2, top = cy - innerHeight / 2;
-      HBITMAP raw = nullptr;
-      if (!CaptureRect(window, left, top, left + innerWidth - 1, top + innerHeight - 1, &raw,
-                       drawFrame)) {
-        if (raw) ::DeleteObject(raw);
+      gdi::Bitmap inner;
+      if (!CaptureRect(window, left, top, left + innerWidth - 1, top + innerHeight - 1,
+                       gdi::Out(inner), drawFrame))
         continue;
-      }
-      gdi::Bitmap inner(raw);
       const char label = LookupGridCell(inner.Get(), innerWidth, innerHeight, miniGridId);
       GridLabelText += label;
       inner.Reset();
       if (label != '.' || newGrids) continue;
 
-      HBITMAP rawOuter = nullptr, rawInner = nullptr;
+      gdi::Bitmap outerPicture, innerPicture;
       CaptureRect(window, cx - outerWidth / 2, cy - outerHeight / 2, cx + outerWidth / 2 - 1,
-                  cy + outerHeight / 2 - 1, &rawOuter, false);
-      CaptureRect(window, left, top, left + innerWidth - 1, top + innerHeight - 1, &rawInner, false);
-      gdi::Bitmap outerPicture(rawOuter), innerPicture(rawInner);
+                  cy + outerHeight / 2 - 1, gdi::Out(outerPicture), false);
+      CaptureRect(window, left, top, left + innerWidth - 1, top + innerHeight - 1,
+                  gdi::Out(innerPicture), false);
       POINT seen{};
       if (FindBitmapInBitmap(mini.Get(), innerPicture.Get(), &seen)) continue;
       changed = true;
-      HBITMAP grid = mini.Release();
       const bool miniAdded =
-          AddToGrid(&grid, innerPicture.Get(), innerWidth, innerHeight, slotsDown, slotsAcross);
-      mini.Reset(grid);
+          AddToGrid(mini.Get(), innerPicture.Get(), innerWidth, innerHeight, slotsDown, slotsAcross);
       if (!miniAdded) {
         ::MessageBoxA(nullptr, "mini grid full", "error", MB_OK);
         full = true;
       }
-      grid = map.Release();
       const bool mapAdded =
-          AddToGrid(&grid, outerPicture.Get(), outerWidth, outerHeight, slotsDown, slotsAcross);
-      map.Reset(grid);
+          AddToGrid(map.Get(), outerPicture.Get(), outerWidth, outerHeight, slotsDown, slotsAcross);
       if (!mapAdded) {
         ::MessageBoxA(nullptr, "map grid full", "error", MB_OK);
         full = true;

@@ -145,9 +145,8 @@ CString TextRecog::LabelFromCrc(uint32_t /*crc*/) {
 
 CString TextRecog::ReadImageByCrc(int left, int top, int right, int bottom, bool dump,
                                   bool drawFrame) {
-  HBITMAP raw = nullptr;
-  CaptureRect(window_, left, top, right, bottom, &raw, drawFrame);
-  gdi::Bitmap capture(raw);
+  gdi::Bitmap capture;
+  CaptureRect(window_, left, top, right, bottom, gdi::Out(capture), drawFrame);
   PixelImage decoded;
   const PixelView view = DecodeForReading(capture.Get(), decoded);
   uint32_t crc = 0xFFFFFFFFu;

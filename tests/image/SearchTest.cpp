@@ -280,6 +280,11 @@ TEST(WindowSearch, EveryChangeOfTheCaptureBumpsTheSerial) {
          HBITMAP mine = ExchangeWindowCapture(nullptr);
          ReplaceWindowCapture(mine);
        }},
+      {"drawn into", [] { DrawFrameOnBitmap(WindowCapture, 0, 0, 2, 2); }},
+      {"deleted by an image function", [] {
+         ::DeleteObject(CropBitmapAndDelete(0, 0, 1, 1, WindowCapture));
+         EXPECT_EQ(WindowCapture, nullptr) << "the capture names a deleted bitmap";
+       }},
       {"a failed capture", [] { RenewWindowCapture(reinterpret_cast<HWND>(0x7ff0)); }},
   };
   for (const auto& c : changes) {

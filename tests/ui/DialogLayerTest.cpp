@@ -309,6 +309,53 @@ TEST(DialogLayer, CodeOneFromAControlIsANotificationNotAnAccelerator) {
   }
 }
 
+// Hook setters for the modal run: one the platform refuses, one whose hook
+// sees the window made but routes nothing.
+HHOOK WINAPI RefusedHook(int, HOOKPROC, HINSTANCE, DWORD) { return nullptr; }
+LRESULT CALLBACK IdleHook(int code, WPARAM w, LPARAM l) { return ::CallNextHookEx(nullptr, code, w, l); }
+HHOOK WINAPI IdleHookSetter(int kind, HOOKPROC, HINSTANCE module, DWORD thread) {
+  return ::SetWindowsHookExA(kind, &IdleHook, module, thread);
+}
+
+BOOL CALLBACK CountDialogWindow(HWND window, LPARAM count) {
+  char name[16] = {};
+  ::GetClassNameA(window, name, sizeof(name));
+  if (std::string(name) == "#32770") ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+int DialogWindowsOfThisThread() {
+  int count = 0;
+  ::EnumThreadWindows(::GetCurrentThreadId(), &CountDialogWindow, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+TEST(DialogLayer, ModalRunThatCannotRouteItsWindowIsReportedAndLeavesNoWindow) {
+  const struct {
+    const char* name;
+    DialogHookSetter setter;
+  } cases[] = {{"hook refused", &RefusedHook}, {"window not routed", &IdleHookSetter}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FailureRecorder recorder;
+    const int windowsBefore = DialogWindowsOfThisThread();
+    const DialogHookSetter previous = ReplaceDialogHookSetter(c.setter);
+    bool ran = false;
+    LayerDialog dialog([&](LayerDialog&) { ran = true; });
+    EXPECT_EQ(dialog.DoModal(), -1);
+    ReplaceDialogHookSetter(previous);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_EQ(DialogWindowsOfThisThread(), windowsBefore);
+    EXPECT_EQ(FailureRecorder::reports().size(), 1u);
+  }
+  // The platform's hook again: the dialog runs.
+  bool ran = false;
+  LayerDialog dialog([&](LayerDialog&) { ran = true; });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_TRUE(ran);
+}
+
 TEST(DialogLayer, DataExchangeWithAMissingControlIdIsReported) {
   FailureRecorder recorder;
   LayerDialog dialog([](LayerDialog&) {});

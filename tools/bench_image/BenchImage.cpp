@@ -127,9 +127,8 @@ int main(int argc, char** argv) {
   const double countAllSlow = Time(2, [&] { reference::CountColourPixels(game, RGB(255, 255, 255), 0, 0, 864, 700, 20); });
   Report("colour count, full window", countAllFast, countAllSlow);
 
-  HBITMAP cardRaw = nullptr;
-  CaptureRect(game, 60, 180, 149, 289, &cardRaw);
-  gdi::Bitmap card(cardRaw);
+  gdi::Bitmap card;
+  CaptureRect(game, 60, 180, 149, 289, gdi::Out(card));
   const double edgeFast = Time(rounds * 20, [&] {
     FindColourEdge(card.Get(), RGB(17, 19, 31), &hit, 0, 0, 90, 110, 1, 1, false);
   });
@@ -141,10 +140,9 @@ int main(int argc, char** argv) {
     FindColourEdgeInWindow(game, RGB(17, 19, 31), &hit, 60, 180, 149, 289, 1, 1, false);
   });
   const double edgeWindowSlow = Time(rounds, [&] {
-    HBITMAP area = nullptr;
-    CaptureRect(game, 60, 180, 149, 289, &area);
-    reference::FindColourEdge(area, RGB(17, 19, 31), &hit, 0, 0, 90, 110, 1, 1, false, 10);
-    ::DeleteObject(area);
+    gdi::Bitmap area;
+    CaptureRect(game, 60, 180, 149, 289, gdi::Out(area));
+    reference::FindColourEdge(area.Get(), RGB(17, 19, 31), &hit, 0, 0, 90, 110, 1, 1, false, 10);
   });
   Report("colour edge, one card of the window", edgeWindowFast, edgeWindowSlow);
 
