@@ -1,8 +1,11 @@
 #include "MouseInput.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
+#include "PressCheck.h"
 #include "WindowGeometry.h"
 
 std::atomic<bool> PressAndHoldStop{false};
@@ -11,6 +14,15 @@ std::atomic<int> PressAndHoldExtension{0};
 namespace {
 
 SendInputFunction installedSendInput = nullptr;
+GestureOutcome lastOutcome = GestureOutcome::kDone;
+
+// While a drag holds the button its waits are cut into slices this long, so
+// that a game lost in the middle of one is let go of at once.
+constexpr int kHoldCheckSliceMs = 5;
+// The wait between reaching a drag's end point and releasing the button.
+constexpr int kSettleBeforeReleaseMs = 100;
+constexpr int kDragStepMs = 8;
+constexpr int kBetweenClicksMs = 10;
 
 struct ButtonEvents {
   DWORD down;
@@ -90,24 +102,137 @@ class CursorKeeper {
   POINT saved_{};
 };
 
-// Steps 3 to 10 of a click: the button has already been mapped to the
-// physical one and the point drawn.
+// Whether a press at the screen point may be made now; notes an abandoned
+// gesture when not.
+bool MayPress(HWND window, POINT screenPoint) {
+  if (CheckPress(window, screenPoint, PressWindowQuery()) == PressRefusal::kNone) return true;
+  lastOutcome = GestureOutcome::kAbandoned;
+  return false;
+}
+
+// The result of a gesture that ran to its end (or was abandoned): noted for
+// LastGestureOutcome and reported as the functions' bool.
+bool Finish(const EventLog& log) {
+  if (lastOutcome != GestureOutcome::kAbandoned && !log.AllInserted())
+    lastOutcome = GestureOutcome::kNotInserted;
+  return lastOutcome == GestureOutcome::kDone;
+}
+
+bool NoWindow() {
+  lastOutcome = GestureOutcome::kNoWindow;
+  return false;
+}
+
+// Where every gesture on a window starts: whether it is a window at all, and
+// a fresh outcome.
+bool StartGesture(HWND window) {
+  if (!IsWindow(window)) return NoWindow();
+  lastOutcome = GestureOutcome::kDone;
+  return true;
+}
+
+// A click once its point is drawn and the button mapped to the physical one. Every press is checked first; a refused
+// press ends the gesture (a double click whose first click was made does not
+// make its second).
 bool ClickAtWindowPoint(HWND window, int x, int y, int physicalButton, bool restoreCursor,
                         bool doubleClick, int restoreDelay, int pressDelay, int hold) {
-  if (!IsWindow(window)) return false;
+  if (!StartGesture(window)) return false;
   CursorKeeper cursor(restoreCursor);
   EventLog log;
-  log.Move(ToScreen(window, x, y));
+  const POINT point = ToScreen(window, x, y);
+  log.Move(point);
   Sleep(pressDelay);
   const ButtonEvents events = ClickEvents(physicalButton);
   for (int press = 0; press < (doubleClick ? 2 : 1); ++press) {
-    if (press > 0) Sleep(10);
+    if (press > 0) Sleep(kBetweenClicksMs);
+    if (!MayPress(window, point)) break;
     log.Button(events.down);
     Sleep(RandomDelay() + hold);
     log.Button(events.up);
   }
   cursor.Restore(log, restoreDelay);
-  return log.AllInserted();
+  return Finish(log);
+}
+
+// A drag's button while it is held: pressed only where the press check
+// allows, and let go of at once when the game is lost under it (another
+// window in front or under the cursor, the game minimised, moved or resized,
+// which would make the remaining screen points wrong). Once let go the
+// remaining moves and waits are skipped; the button is never left down.
+class HeldButton {
+ public:
+  HeldButton(HWND window, EventLog& log, ButtonEvents events)
+      : window_(window), log_(log), events_(events) {}
+  ~HeldButton() { Release(); }
+  HeldButton(const HeldButton&) = delete;
+  HeldButton& operator=(const HeldButton&) = delete;
+
+  // Moves to start and presses there after the press delay.
+  bool Press(POINT start, int pressDelay) {
+    log_.Move(start);
+    at_ = start;
+    Sleep(pressDelay);
+    if (!MayPress(window_, start)) return false;
+    PressWindowQuery().windowRect(window_, &pressedRect_);
+    log_.Button(events_.down);
+    held_ = true;
+    return true;
+  }
+  bool MoveTo(POINT point) {
+    if (!StillOnGame()) return false;
+    log_.Move(point);
+    at_ = point;
+    return true;
+  }
+  // Waits ms, checking the game all along.
+  bool Wait(int ms) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
+    for (;;) {
+      if (!StillOnGame()) return false;
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+      if (left <= 0) return true;
+      Sleep(static_cast<DWORD>(std::min<long long>(left, kHoldCheckSliceMs)));
+    }
+  }
+  void Release() {
+    if (!held_) return;
+    held_ = false;
+    log_.Button(events_.up);
+  }
+
+ private:
+  bool StillOnGame() {
+    if (!held_) return false;
+    // A window moved or resized since the press would put the remaining
+    // points of the drag somewhere else on its page.
+    RECT now{};
+    PressWindowQuery().windowRect(window_, &now);
+    if (!MayPress(window_, at_) || !EqualRect(&now, &pressedRect_)) {
+      lastOutcome = GestureOutcome::kAbandoned;
+      Release();
+      return false;
+    }
+    return true;
+  }
+
+  HWND window_;
+  EventLog& log_;
+  ButtonEvents events_;
+  POINT at_{};
+  RECT pressedRect_{};
+  bool held_ = false;
+};
+
+// The end of every drag: to the end point, a pause, the hold, the release,
+// and the cursor put back.
+void FinishDrag(HeldButton& button, POINT end, int hold, CursorKeeper& cursor, EventLog& log,
+                int restoreDelay) {
+  if (button.MoveTo(end) && button.Wait(kSettleBeforeReleaseMs))
+    button.Wait(RandomDelay() + kDragStepMs + hold);
+  button.Release();
+  cursor.Restore(log, restoreDelay);
 }
 
 // A drag along given screen points between start and end, each followed by
@@ -115,23 +240,17 @@ bool ClickAtWindowPoint(HWND window, int x, int y, int physicalButton, bool rest
 bool DragAlong(HWND window, POINT start, const std::vector<POINT>& between, POINT end,
                int physicalButton, bool restoreCursor, int stepDelay, int restoreDelay, int hold,
                int pressDelay) {
-  if (!IsWindow(window)) return false;
+  if (!StartGesture(window)) return false;
   CursorKeeper cursor(restoreCursor);
   EventLog log;
-  const ButtonEvents events = PressEvents(physicalButton);
-  log.Move(start);
-  Sleep(pressDelay);
-  log.Button(events.down);
-  for (const POINT& point : between) {
-    log.Move(point);
-    Sleep(RandomDelay() + 8 + stepDelay);
+  HeldButton button(window, log, PressEvents(physicalButton));
+  if (button.Press(start, pressDelay)) {
+    for (const POINT& point : between) {
+      if (!button.MoveTo(point) || !button.Wait(RandomDelay() + kDragStepMs + stepDelay)) break;
+    }
   }
-  log.Move(end);
-  Sleep(100);
-  Sleep(RandomDelay() + 8 + hold);
-  log.Button(events.up);
-  cursor.Restore(log, restoreDelay);
-  return log.AllInserted();
+  FinishDrag(button, end, hold, cursor, log, restoreDelay);
+  return Finish(log);
 }
 
 }  // namespace
@@ -148,6 +267,16 @@ UINT SendInputRecords(UINT count, INPUT* inputs) {
 }
 
 UINT SendOneInput(INPUT& input) { return SendInputRecords(1, &input); }
+
+bool SendKeyEvent(WORD virtualKey, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return SendOneInput(input) == 1;
+}
+
+GestureOutcome LastGestureOutcome() { return lastOutcome; }
 
 int NormalisedMouseCoordinate(int pixel, int screenExtent) {
   if (screenExtent < 2) return 0;
@@ -188,7 +317,7 @@ bool DoubleClickInRect(HWND window, int left, int top, int right, int bottom, in
 bool DragMouse(HWND window, int startX, int startY, int endX, int endY, int steps, int button,
                bool restoreCursor, int stepDelay, int restoreDelay, int hold, int pressDelay) {
   const int physical = PhysicalButton(button);
-  if (!IsWindow(window)) return false;
+  if (!IsWindow(window)) return NoWindow();
   const POINT start = ToScreen(window, startX, startY);
   const POINT end = ToScreen(window, endX, endY);
   std::vector<POINT> between;
@@ -226,7 +355,7 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
                   bool doubleClick, int restoreDelay) {
   PressAndHoldStop = false;
   const int physical = PhysicalButton(button);
-  if (!IsWindow(window)) return false;
+  if (!StartGesture(window)) return false;
   CursorKeeper cursor(restoreCursor);
   EventLog log;
   const POINT point = ToScreen(window, x, y);
@@ -234,8 +363,9 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
   Sleep(RandomDelay() + 50);
   const ButtonEvents events = PressEvents(physical);
   bool aborted = false;
-  for (int press = 0; press < (doubleClick ? 2 : 1); ++press) {
-    if (press > 0) Sleep(10);
+  for (int press = 0; press < (doubleClick ? 2 : 1) && !aborted; ++press) {
+    if (press > 0) Sleep(kBetweenClicksMs);
+    if (!MayPress(window, point)) break;
     const DWORD pressStart = GetTickCount();
     log.Button(events.down);
     Sleep(RandomDelay() + 8);
@@ -247,6 +377,11 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
         aborted = true;
         break;
       }
+      // The game lost under the held button: let go at once.
+      if (!MayPress(window, point)) {
+        aborted = true;
+        break;
+      }
       // Taken and cleared in one step, so an extension added meanwhile is kept.
       holdFor += static_cast<DWORD>(PressAndHoldExtension.exchange(0));
       if (PressAndHoldStop) break;
@@ -255,7 +390,7 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
     log.Button(events.up);
   }
   cursor.Restore(log, restoreDelay);
-  return !aborted && log.AllInserted();
+  return Finish(log) && !aborted;
 }
 
 namespace {
@@ -284,7 +419,7 @@ bool DragMouseVia(HWND window, int startX, int startY, int viaX, int viaY, int e
                   int button, bool restoreCursor, int stepDelay, int restoreDelay, int hold,
                   int pressDelay) {
   const int physical = PhysicalButton(button);
-  if (!IsWindow(window)) return false;
+  if (!IsWindow(window)) return NoWindow();
   return DragAlong(window, ToScreen(window, startX, startY), {ToScreen(window, viaX, viaY)},
                    ToScreen(window, endX, endY), physical, restoreCursor, stepDelay, restoreDelay,
                    hold, pressDelay);
@@ -294,7 +429,7 @@ bool DragMouseVia2(HWND window, int startX, int startY, int via1X, int via1Y, in
                    int endX, int endY, int button, bool restoreCursor, int stepDelay,
                    int restoreDelay, int hold, int pressDelay) {
   const int physical = PhysicalButton(button);
-  if (!IsWindow(window)) return false;
+  if (!IsWindow(window)) return NoWindow();
   return DragAlong(window, ToScreen(window, startX, startY),
                    {ToScreen(window, via1X, via1Y), ToScreen(window, via2X, via2Y)},
                    ToScreen(window, endX, endY), physical, restoreCursor, stepDelay, restoreDelay,
@@ -304,42 +439,35 @@ bool DragMouseVia2(HWND window, int startX, int startY, int via1X, int via1Y, in
 bool DragMouseWaypoints(HWND window, int startX, int startY, int endX, int endY, int button,
                         bool restoreCursor, int restoreDelay, int hold, int pressDelay,
                         BYTE waypoints, int delayAfterPress) {
+  constexpr int kWaypointMs = 50;
   const int physical = PhysicalButton(button);
-  if (!IsWindow(window)) return false;
+  if (!StartGesture(window)) return false;
   CursorKeeper cursor(restoreCursor);
   EventLog log;
-  const ButtonEvents events = PressEvents(physical);
   const POINT start = ToScreen(window, startX, startY);
   const POINT end = ToScreen(window, endX, endY);
   const int dx = std::abs(end.x - start.x) / (waypoints + 2);
   const int dy = std::abs(end.y - start.y) / (waypoints + 2);
   const int signX = end.x < start.x ? -1 : 1;
   const int signY = end.y < start.y ? -1 : 1;
-  log.Move(start);
-  Sleep(pressDelay);
-  log.Button(events.down);
-  Sleep(delayAfterPress);
-  log.Move({start.x + signX * dx, start.y + signY * dy});
-  Sleep(50);
-  if (waypoints != 0) {
-    log.Move({start.x + 2 * signX * dx, start.y + 2 * signY * dy});
-    Sleep(50);
+  std::vector<POINT> path{{start.x + signX * dx, start.y + signY * dy}};
+  if (waypoints != 0) path.push_back({start.x + 2 * signX * dx, start.y + 2 * signY * dy});
+  path.push_back({end.x + 1, end.y - 1});
+  HeldButton held(window, log, PressEvents(physical));
+  if (held.Press(start, pressDelay) && held.Wait(delayAfterPress)) {
+    for (const POINT& point : path) {
+      if (!held.MoveTo(point) || !held.Wait(kWaypointMs)) break;
+    }
   }
-  log.Move({end.x + 1, end.y - 1});
-  Sleep(50);
-  log.Move(end);
-  Sleep(100);
-  Sleep(RandomDelay() + 8 + hold);
-  log.Button(events.up);
-  cursor.Restore(log, restoreDelay);
-  return log.AllInserted();
+  FinishDrag(held, end, hold, cursor, log, restoreDelay);
+  return Finish(log);
 }
 
 bool DragRectToRect(HWND window, int startLeft, int startTop, int startRight, int startBottom,
                     int endLeft, int endTop, int endRight, int endBottom, int button,
                     bool restoreCursor, int restoreDelay, int hold, int pressDelay,
                     BYTE waypoints, int delayAfterPress) {
-  if (!IsWindow(window)) return false;
+  if (!IsWindow(window)) return NoWindow();
   const int startX = startLeft + RandomOffset(startRight - startLeft);
   const int startY = startTop + RandomOffset(startBottom - startTop);
   const int endX = endLeft + RandomOffset(endRight - endLeft);

@@ -12,6 +12,13 @@
 // Every function reports false when the window is not a window, and also when
 // any of its events was not inserted into the input stream (input blocked by
 // another desktop, for instance): the caller must not believe a move was made.
+//
+// Every button press of a click, double click or drag is checked first
+// (PressCheck.h): the window is in front, not minimised, its current
+// rectangle holds the point, the point is on the screen and nothing else lies
+// over it. A refused press abandons the gesture before that press; a drag
+// that loses its window while the button is down lets go of it at once. The
+// cursor is put back either way when asked to.
 
 #include <windows.h>
 
@@ -31,6 +38,19 @@ UINT SendInputRecords(UINT count, INPUT* inputs);
 
 // Sends one INPUT record alone; returns the number of events inserted (0 or 1).
 UINT SendOneInput(INPUT& input);
+
+// One key event (down, or up), through the same seam; false when it was not
+// inserted.
+bool SendKeyEvent(WORD virtualKey, bool up);
+
+// How the last click, double click, drag or press of a window ended.
+enum class GestureOutcome {
+  kDone,         // every event sent and inserted
+  kNotInserted,  // sent to the end, but some event did not reach the input stream
+  kAbandoned,    // a press was refused, or a drag let go early: the game was lost
+  kNoWindow,     // nothing sent
+};
+GestureOutcome LastGestureOutcome();
 
 // The absolute coordinate SendInput expects for a screen pixel: the primary
 // screen's 0..extent-1 mapped onto 0..65535.

@@ -15,6 +15,9 @@ namespace {
 constexpr char kBugReportClass[] = "libBRDlg";
 constexpr char kBugReportTitle[] = "Send Bug Report";
 constexpr int kPrimaryButton = 0;
+// Nothing is read or played while part of the game's page lies past the
+// screen's edge; the user is told what to do about it.
+constexpr char kGameOffScreenStatus[] = "Move the game onto the screen";
 }  // namespace
 
 void CBrenlowDlg::OnTimer(UINT_PTR id) {
@@ -66,6 +69,8 @@ void CBrenlowDlg::OnMonitorTimer() {
       MonitorStep();
     } else if (!screen.HasGameWindow()) {
       SetStatus("Game Not Found");
+    } else if (GameOffScreen) {
+      SetStatus(kGameOffScreenStatus);
     } else if (!screen.IsGameFound()) {
       SetStatus(ZoomResetPending ? "searching for game area" : "Searching for game area");
     }

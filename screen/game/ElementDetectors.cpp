@@ -57,9 +57,9 @@ void GameScreen::SetDefaultElementRects() {
   ElementRect[5] = {X + 252, Y + 334, X + 364, Y + 374};
   ElementRect[6] = {X + 263, Y + 360, X + 372, Y + 393};
   ElementRect[7] = {X - 501, Y + 76, X - 106, Y + 186};
-  if (HomeIconSeen) {
-    RECT wr = {};
-    ::GetWindowRect(gameWindow, &wr);
+  RECT wr = {};
+  // Without the window's rectangle the button keeps its place by the anchor.
+  if (HomeIconSeen && ::GetWindowRect(gameWindow, &wr)) {
     const RECT o = RectToOrigin(wr);
     const POINT c = RectCenter(o.left, o.top, o.right, o.bottom);
     ElementRect[7] = {c.x - 150, o.bottom - 115, c.x + 100, o.bottom};

@@ -15,7 +15,9 @@
 #include "ScreenClock.h"
 #include "ScreenObjects.h"
 #include "MatchTolerance.h"
+#include "MouseInput.h"
 #include "PlayControl.h"
+#include "ScreenCoverage.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
 #include "WindowGeometry.h"
@@ -47,23 +49,35 @@ bool ClassContains(HWND window, const char* fragment) {
   return std::strstr(className, fragment) != nullptr;
 }
 
-void SendKey(WORD key, bool up) {
-  INPUT input = {};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  ::SendInput(1, &input, sizeof(INPUT));
-}
+bool SendKey(WORD key, bool up) { return SendKeyEvent(key, up); }
 
-// Ctrl+0: the browsers' own "actual size".
-void SendZoomReset(HWND window) {
+// Ctrl+0: the browsers' own "actual size". All four events are sent even when
+// one is not inserted, so that no key is left down. False when the chord did
+// not reach the input stream whole; a window of another class gets nothing
+// and counts as done.
+bool SendZoomReset(HWND window) {
   if (!ClassContains(window, "IEFrame") && !ClassContains(window, "Chrome_WidgetWin_1") &&
       !ClassContains(window, "MozillaWindowClass"))
-    return;
-  SendKey(VK_CONTROL, false);
-  SendKey(0x30, false);
-  SendKey(0x30, true);
-  SendKey(VK_CONTROL, true);
+    return true;
+  bool inserted = SendKey(VK_CONTROL, false);
+  inserted = SendKey(0x30, false) && inserted;
+  inserted = SendKey(0x30, true) && inserted;
+  inserted = SendKey(VK_CONTROL, true) && inserted;
+  return inserted;
+}
+
+// The part of the window that shows the game, in screen coordinates: the
+// browser's page child when there is one, otherwise the client area. The
+// frame may lie past the screen's edge (a maximised window's does).
+RECT PageRectOnDesktop(HWND window) {
+  RECT page{};
+  HWND child = FindChildWindowByClass(window, "Chrome_RenderWidgetHostHWND", false);
+  if (child && ::GetWindowRect(child, &page)) return page;
+  if (!::GetClientRect(window, &page)) return RECT{};
+  POINT corner{0, 0};
+  ::ClientToScreen(window, &corner);
+  ::OffsetRect(&page, corner.x, corner.y);
+  return page;
 }
 
 // Brings the page area to 848 x 600 over two calls: a page of another height
@@ -162,13 +176,19 @@ bool GameScreen::LocateGame() {
   LocateStatics& s = GameLocateStatics();
   if (PrimaryButtonHeld()) return s.LastLocateFound;
   if (!ChooseGameWindow()) {
+    GameOffScreen = false;
     s.LastLocateFound = false;
     anchorX = anchorY = 0;
     return false;
   }
 
   RECT wr = {};
-  ::GetWindowRect(gameWindow, &wr);
+  if (!::GetWindowRect(gameWindow, &wr)) {
+    // Gone since it was chosen: the next call chooses again.
+    s.LastLocateFound = false;
+    anchorX = anchorY = 0;
+    return false;
+  }
   const int width = wr.right - wr.left, height = wr.bottom - wr.top;
   if (width != s.PreviousWindowRect.right - s.PreviousWindowRect.left ||
       height != s.PreviousWindowRect.bottom - s.PreviousWindowRect.top)
@@ -183,8 +203,9 @@ bool GameScreen::LocateGame() {
 
   if (ZoomResetPending && ::GetForegroundWindow() == gameWindow &&
       static_cast<DWORD>(ScreenTick() - s.WindowChangeTick) >= 3000 && !AutoPlayActive) {
-    ZoomResetPending = false;
-    SendZoomReset(gameWindow);
+    // A chord that did not get into the input stream is tried again at the
+    // next call.
+    ZoomResetPending = !SendZoomReset(gameWindow);
   } else if (HomeIconSeen && ::IsWindow(gameWindow) && !AutoPlayActive) {
     FitPageArea(gameWindow);
   }
@@ -195,6 +216,18 @@ bool GameScreen::LocateGame() {
   const RECT area = SearchRect(s.SearchArea, width, height, s.AnchorHit, s.LastLocateFound);
   const bool upperRight = s.SearchArea == 2 || s.SearchArea == 7;
   const bool lowerLeft = s.SearchArea == 3 || s.SearchArea == 7;
+
+  // A page partly past the screen's edge is not read: what lies off the
+  // screen captures as black, which would read as empty slots and columns
+  // and have cards played there. The status tells the user; reading goes on
+  // by itself once the page is back. A minimised page shows nothing either.
+  const bool minimised = ::IsIconic(gameWindow) != FALSE;
+  GameOffScreen = !minimised && !RectWhollyOnScreen(PageRectOnDesktop(gameWindow));
+  if (minimised || GameOffScreen) {
+    anchorX = anchorY = 0;
+    s.LastLocateFound = false;
+    return false;
+  }
 
   RenewWindowCapture(gameWindow);
 

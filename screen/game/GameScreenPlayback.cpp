@@ -54,6 +54,11 @@ void CountRepeat(const ScreenPoint& last, const ScreenPoint& clickPoint) {
   }
 }
 
+// The gesture was abandoned because the game was lost under it (another
+// window raised or under the point, the game minimised, moved or resized):
+// nothing was played, so the step ends there, without counting a repeat.
+bool GameLostDuringGesture() { return LastGestureOutcome() == GestureOutcome::kAbandoned; }
+
 // A point is played only with a 3-pixel margin inside the window.
 bool Playable(HWND window, const ScreenPoint& q) {
   if (q == kUnset || q == kOrigin) return false;
@@ -100,6 +105,7 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
             DoubleClickInRect(gameWindow, l, t, r, b, kLeftButton, kRestoreCursor, kRestoreDelayMs,
                               kBeforeDoubleClickMs, kHoldMs);
           }
+          if (GameLostDuringGesture()) return true;
           CountRepeat(s.LastClickPoint, p0);
           s.LastClickPoint = p0;
           if (Element20Point.load() == p0) WaitWithMessages(kAfterRedealMs);
@@ -114,6 +120,7 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
           DragMouse(gameWindow, q.x, q.y, next.x, next.y, kRightwardDragSteps, kLeftButton, kRestoreCursor, kNoDelay,
                     kRestoreDelayMs, kNoDelay, kNoDelay);
         }
+        if (GameLostDuringGesture()) return true;
         CountRepeat(s.LastDragStart, p0);
         s.LastDragStart = p0;
         break;
@@ -125,6 +132,7 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
       if (PointInWindow(gameWindow, r.left, r.top) && PointInWindow(gameWindow, r.right, r.bottom)) {
         ClickInRect(gameWindow, r.left, r.top, r.right, r.bottom, kLeftButton, kRestoreCursor, kRestoreDelayMs,
                     kNoDelay, kHoldMs);
+        if (GameLostDuringGesture()) return true;
       }
       if (code >= element::kNoProgressButton && code <= element::kSecondPowerUp) {
         ForceRethink = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 extern bool HomeIconSeen;      // the home icon was at the game window's right edge on the last locating call
+extern bool GameOffScreen;     // the game's page was not wholly on the screen at the last locating call: nothing was read
 extern bool ZoomResetPending;  // a zoom reset of a newly chosen window is still due (the status text shows it)
 extern int WonCount;           // games won, counted by the won-element detector; shown by the statistics
 extern int StripTolerance;     // per-channel tolerance of the searches for the reference strip: 30

@@ -17,6 +17,7 @@
 #include "RecordedInput.h"
 #include "ScreenCapture.h"
 #include "EngineHandover.h"
+#include "FakeWindowQuery.h"
 #include "PlayControl.h"
 #include "TableFacts.h"
 #include "TestWindow.h"
@@ -369,6 +370,44 @@ TEST_F(PlaybackTest, DragsCountRepeatsOfTheirOwnStartPoint) {
 }
 
 // ------------------------------------------------------------------- failures
+
+TEST_F(PlaybackTest, GestureAbandonedForALostGameEndsTheStepUncounted) {
+  RECT rect{};
+  GetWindowRect(game->Handle(), &rect);
+  struct Case {
+    const char* name;
+    int x, y, x2, y2;
+    size_t lossAfter;  // records sent before the game is lost
+    std::vector<DWORD> buttons;
+  };
+  // A window comes in front of the game before the first press, between the
+  // two clicks of a double click, or while a drag holds the button.
+  const Case cases[] = {
+      {"click refused", 450, 330, -1, -1, 1, {}},
+      {"double click cut short", 450, 330, -1, -1, 3, kSingleClick},
+      {"drag let go of", 200, 300, 400, 310, 4, kSingleClick},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    FakeWindowQuery fake(game->Handle(), rect);
+    screen.ElementRect[15] = RECT{300, 400, 340, 420};
+    SetMovePoints(c.x, c.y, c.x2, c.y2);
+    for (int play = 0; play < 13; ++play) {
+      input.Clear();
+      fake.Desktop().foreground = game->Handle();
+      fake.LoseGameAfter(c.lossAfter, [this] { return input.Records().size(); },
+                         [](FakeDesktop& d) { d.foreground = FakeOtherWindow(); });
+      EXPECT_TRUE(Play({kPlayMovePoints, element::kNoProgressButton}));
+      EXPECT_EQ(Buttons(), c.buttons);
+    }
+    // Nothing was played: no repeats counted, and the step ended before the
+    // second action.
+    EXPECT_EQ(RepeatMoveCount, 0);
+    EXPECT_FALSE(StuckFlag);
+    EXPECT_FALSE(ForceRethink);
+  }
+}
 
 TEST_F(PlaybackTest, BlockedInputDoesNotStopThePlayer) {
   input.FailEverything();

@@ -32,6 +32,7 @@ void ResetReaderState() {
   ScreenMode = 0;
   HomeIconSeen = false;
   ZoomResetPending = false;
+  GameOffScreen = false;
   MatchTolerance = 0;
   StripTolerance = 30;
   AutoPlayActive = false;

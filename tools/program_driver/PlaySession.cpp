@@ -4,6 +4,7 @@
 #include "WindowProbe.h"
 
 const char* const kStatusMonitoring = "Monitoring game...";
+const char* const kStatusGameOffScreen = "Move the game onto the screen";
 
 namespace {
 
@@ -25,6 +26,7 @@ const std::vector<std::string>& StatusTexts() {
                                               "Game Not Found",
                                               "Searching for game area",
                                               "searching for game area",
+                                              kStatusGameOffScreen,
                                               "Thinking...",
                                               "Playing...",
                                               kStatusMonitoring};

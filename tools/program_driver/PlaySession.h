@@ -26,6 +26,7 @@ enum MainWindowControl {
 
 // The status texts the program paints into its status slot.
 extern const char* const kStatusMonitoring;
+extern const char* const kStatusGameOffScreen;
 const std::vector<std::string>& StatusTexts();
 
 struct PlaySessionOptions {
