@@ -7,7 +7,7 @@
 
 #include "BugReportWriter.h"
 #include "GameWindowShot.h"
-#include "ProgramFolder.h"
+#include "ModulePath.h"
 #include "SupportLibrary.h"
 #include "Wnd.h"
 
@@ -98,12 +98,12 @@ bool SaveReport(HWND window, const ReportSession& session) {
   contents.description = WindowTextOf(::GetDlgItem(window, kDescriptionId)).str();
   contents.context = session.context;
   contents.programVersion = SUPPORT_PROGRAM_VERSION;
-  contents.programPath = support::ProgramPath();
+  contents.programPath = GetModulePath();
   contents.gameWindow = session.gameWindow;
   SYSTEMTIME now{};
   ::GetLocalTime(&now);
   const support::BugReportResult result =
-      support::WriteBugReport(support::BesideProgram(kReportsFolderName), contents, now);
+      support::WriteBugReport(PathBesideProgram(kReportsFolderName), contents, now);
   if (!result.written) {
     const std::string message = "The bug report could not be saved in\n" + result.folder + "\n\n" + result.error +
                                 "\n\nYour description is still in the window.";
