@@ -5,10 +5,10 @@
 #include "BrenlowDlg.h"
 #include "ElapsedClock.h"
 #include "EngineHandover.h"
+#include "MouseButton.h"
 #include "PlayControl.h"
 #include "ScreenFlags.h"
 #include "Settings.h"
-#include "WindowGeometry.h"
 
 namespace {
 constexpr char kBugReportClass[] = "libBRDlg";

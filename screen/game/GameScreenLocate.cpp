@@ -18,6 +18,7 @@
 #include "PlayControl.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
+#include "WindowAreaCapture.h"
 #include "WindowGeometry.h"
 
 namespace {

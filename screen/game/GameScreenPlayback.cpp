@@ -11,6 +11,8 @@
 #include "GameScreenPlayback.h"
 #include "ImageColour.h"
 #include "ImageExtras.h"
+#include "MessageWait.h"
+#include "MouseButton.h"
 #include "MouseInput.h"
 #include "ScreenCapture.h"
 #include "EngineHandover.h"

@@ -30,7 +30,7 @@
 #include "ScreenObjects.h"
 #include "SimGeometry.h"
 #include "TableFacts.h"
-#include "WindowGeometry.h"
+#include "WindowAreaCapture.h"
 
 namespace {
 

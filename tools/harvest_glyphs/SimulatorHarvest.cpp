@@ -19,7 +19,7 @@
 #include "SimLogReader.h"
 #include "SimulatorProcess.h"
 #include "TextRecog.h"
-#include "WindowGeometry.h"
+#include "WindowAreaCapture.h"
 
 namespace {
 
