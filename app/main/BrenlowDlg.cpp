@@ -27,7 +27,6 @@ constexpr POINT kPlayHintPlace = {10, 267};
 constexpr POINT kAutoPlayPlace = {115, 236};
 constexpr POINT kCollapsePlace = {115, 267};
 constexpr char kTrayTip[] = "Vantrel Zorvik";
-constexpr UINT kTrayIconId = 1;
 
 HICON LoadSmallIcon(UINT id) {
   return static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON,

@@ -13,8 +13,6 @@
 #include "TableFacts.h"
 
 namespace {
-// The icon of TrayIconData; the icon's messages name it in their first parameter.
-constexpr WPARAM kTrayIconId = 1;
 // The text the support library gets with a report started from the menu.
 const char* const kBugReportContext = "hlpmenu";
 // What stands in slot 3 once the report is done (a blank slot).
