@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int kColumns = 7;
-constexpr int kFoundations = 4;
-constexpr int kColumnPitch = 89;
 
 bool Readable(const card& c) { return c.rankLetter != '.'; }
 bool ReadableWithSuit(const card& c) { return c.rankLetter != '.' && c.suitLetter != '.'; }
@@ -220,7 +217,7 @@ class Cascade {
 
   bool BackMoveWanted(const card& t, const card& f, const card& w) const {
     const bool relaxed = RelaxedRules.load();
-    const int otherColour = t.colour == 2 ? 1 : 2;
+    const int otherColour = t.colour == card_colour::kRed ? card_colour::kBlack : card_colour::kRed;
     const card same = CardOf(t.GetRank() - 1, t.colour);   // L
     const card other = CardOf(t.GetRank() - 1, otherColour);  // L'
     const bool otherOnFoundation = FoundationTopBelow(t);

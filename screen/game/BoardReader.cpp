@@ -24,8 +24,6 @@ const COLORREF White = RGB(255, 255, 255);
 const COLORREF CardFace = RGB(249, 250, 252);
 const COLORREF SlotWhite = RGB(254, 254, 254);
 
-const int CardsPerColumn = 13;
-
 // Card letters: dark or red ink on the white card, a loose tolerance for the
 // anti-aliased edges, and the area's outer ring blanked so a letter touching
 // the window's edge is still read.
@@ -85,7 +83,7 @@ void GameScreen::ReadCardAt(RECT rankWindow, RECT suitWindow, std::vector<card>&
   bool red = false;
   const char rank = ReadCardRank(rankWindow, false, red);
   if (rank != '.') {
-    c.colour = red ? 2 : 1;
+    c.colour = red ? card_colour::kRed : card_colour::kBlack;
     c.rankLetter = rank;
     c.suitLetter = ReadCardSuit(suitWindow, false);
   }
@@ -99,8 +97,8 @@ void GameScreen::ReadBoard() {
   const int X = anchorX, Y = anchorY;
   BoardSnapshot.Clear();
 
-  for (int i = 0; i < 7; ++i) {
-    const int cx = X + 147 + 89 * i;
+  for (int i = 0; i < kColumns; ++i) {
+    const int cx = X + 147 + kColumnPitch * i;
     std::vector<card>& column = BoardSnapshot.column[i];
     POINT top = {};
     MatchTolerance = 40;

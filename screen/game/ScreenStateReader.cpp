@@ -134,14 +134,15 @@ CString GameScreen::ReadScreenState() {
     s.HeaderChecksumCurrent = RegionCrc32(gameWindow, X + 72, Y - 499, X + 672, Y - 494, false);
     ReadBoard();
     // Columns that show nothing but card backs.
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kColumns; ++i) {
       const std::vector<card>& column = BoardSnapshot.column[i];
       if (column.empty()) continue;
       int unread = 0;
       for (const card& c : column)
         if (c.rankLetter == '.' && c.suitLetter == '.') ++unread;
-      if (unread != 13) continue;
-      ElementRect[element::kCardToOpen] = {X + 63 + 89 * i, Y - 218, X + 148 + 89 * i, Y - 179};
+      if (unread != CardsPerColumn) continue;
+      const int left = X + 63 + kColumnPitch * i;
+      ElementRect[element::kCardToOpen] = {left, Y - 218, left + 85, Y - 179};
       Put(state, element::kCardToOpen, DetectElement19(false));
     }
     CaptureDisplay({X + 56, Y - 505, X + 698, Y - 31});
