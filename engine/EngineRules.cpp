@@ -17,10 +17,6 @@ bool Follows(const card& a, const card& b) {
   return a.GetRank() == b.GetRank() + 1 && a.suitLetter == b.suitLetter;
 }
 
-bool Present(const CString& state, int position) {
-  return position < state.GetLength() && state[position] == 'X';
-}
-
 ScreenPoint PointOf(const card& c) { return ScreenPoint{c.x, c.y}; }
 
 // Where a King is dropped into empty column t.
@@ -91,7 +87,7 @@ class Cascade {
 
   // A card to open or the waste mark: click the stock point.
   void StockOrWasteMark() {
-    if (Present(state_, element::kCardToOpen) || Present(state_, element::kWasteMark)) result_ = StockPoint.load();
+    if (ElementPresent(state_, element::kCardToOpen) || ElementPresent(state_, element::kWasteMark)) result_ = StockPoint.load();
   }
 
   // No low base and no waste card: draw from the stock. Runs even when the
@@ -102,7 +98,7 @@ class Cascade {
       const card base = e_.GetColumnBase(c);
       if (Readable(base) && Engine::IsLow(base)) ++lowBases;
     }
-    if (lowBases == 0 && !Readable(e_.GetWasteTop()) && Present(state_, element::kStockCardBack)) result_ = StockPoint.load();
+    if (lowBases == 0 && !Readable(e_.GetWasteTop()) && ElementPresent(state_, element::kStockCardBack)) result_ = StockPoint.load();
   }
 
   // An Ace at a column's front goes home.
@@ -282,11 +278,11 @@ class Cascade {
 
   // Nothing to move: draw, redeal, or mark the table stuck when the stock is empty.
   void Fallback() {
-    if (Present(state_, element::kStockCardBack)) {
+    if (ElementPresent(state_, element::kStockCardBack)) {
       result_ = StockPoint.load();
-    } else if (Present(state_, element::kRedealMark)) {
+    } else if (ElementPresent(state_, element::kRedealMark)) {
       result_ = Element20Point.load();
-    } else if (Present(state_, element::kEmptyStock)) {
+    } else if (ElementPresent(state_, element::kEmptyStock)) {
       StuckFlag.store(true);
     }
   }

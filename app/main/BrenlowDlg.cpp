@@ -14,7 +14,6 @@
 #include "StartSound.h"
 
 namespace {
-constexpr int kBlankStateLength = 27;
 constexpr int kSmallIconSize = 16;
 // The hidden static sits this far from the client area's bottom-right corner.
 constexpr int kCornerStaticRight = 75;
@@ -95,7 +94,7 @@ BOOL CBrenlowDlg::OnInitDialog() {
 
 void CBrenlowDlg::InitBlankScreenState() {
   BlankScreenState.Empty();
-  for (int i = 0; i < kBlankStateLength; ++i) BlankScreenState += '.';
+  for (int i = 0; i < kScreenElementCount; ++i) BlankScreenState += '.';
 }
 
 void CBrenlowDlg::LoadSettings() { ReadSettingsFile(); }

@@ -63,12 +63,7 @@ bool Playable(HWND window, const ScreenPoint& q) {
 
 }  // namespace
 
-void GameScreen::ResetMovePoints() {
-  MovePoints.x = -1;
-  MovePoints.y = -1;
-  MovePoints.x2 = -1;
-  MovePoints.y2 = -1;
-}
+void GameScreen::ResetMovePoints() { MovePoints.Reset(); }
 
 bool GameScreen::PlayActions(const std::vector<int>& actions) {
   static ScreenPoint LastClickPoint{-1, -1};
