@@ -17,8 +17,6 @@
 
 namespace {
 
-const char kWindowClass[] = "libBRDlg";
-const char kWindowTitle[] = "Send Bug Report";
 const char kReportsFolderName[] = "Bug Reports";
 const char kSavedCaption[] = "Bug Report Saved";
 const char kNotSavedCaption[] = "Bug Report Not Saved";
@@ -152,7 +150,7 @@ bool RegisterWindowClass() {
   windowClass.hInstance = ::GetModuleHandleA(nullptr);
   windowClass.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kWindowClass;
+  windowClass.lpszClassName = kBugReportWindowClass;
   return ::RegisterClassExA(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
@@ -165,7 +163,7 @@ HWND OwnerWindow() {
 }  // namespace
 
 void BugReport(const char* text, HWND gameWindow) {
-  if (HWND open = ::FindWindowA(kWindowClass, kWindowTitle)) {
+  if (HWND open = ::FindWindowA(kBugReportWindowClass, kBugReportWindowTitle)) {
     ::SetForegroundWindow(open);
     return;
   }
@@ -189,8 +187,8 @@ void BugReport(const char* text, HWND gameWindow) {
   const int y = work.top + (work.bottom - work.top - height) / 2;
 
   HWND owner = OwnerWindow();
-  HWND window = ::CreateWindowExA(WS_EX_DLGMODALFRAME, kWindowClass, kWindowTitle, style, x, y, width, height, owner,
-                                  nullptr, ::GetModuleHandleA(nullptr), &session);
+  HWND window = ::CreateWindowExA(WS_EX_DLGMODALFRAME, kBugReportWindowClass, kBugReportWindowTitle, style, x, y,
+                                  width, height, owner, nullptr, ::GetModuleHandleA(nullptr), &session);
   if (!window) return;
   const bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
   if (ownerWasEnabled) ::EnableWindow(owner, FALSE);

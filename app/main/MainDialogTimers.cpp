@@ -9,10 +9,9 @@
 #include "PlayControl.h"
 #include "ScreenFlags.h"
 #include "Settings.h"
+#include "SupportLibrary.h"
 
 namespace {
-constexpr char kBugReportClass[] = "libBRDlg";
-constexpr char kBugReportTitle[] = "Send Bug Report";
 constexpr int kPrimaryButton = 0;
 }  // namespace
 
@@ -54,7 +53,7 @@ void CBrenlowDlg::OnTimer(UINT_PTR id) {
 }
 
 bool CBrenlowDlg::BugReportWindowOpen() const {
-  return ::FindWindowA(kBugReportClass, kBugReportTitle) != nullptr;
+  return ::FindWindowA(kBugReportWindowClass, kBugReportWindowTitle) != nullptr;
 }
 
 void CBrenlowDlg::OnMonitorTimer() {
