@@ -130,7 +130,7 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
         if (code == element::kFirstPowerUp) WaitWithMessages(kAfterPowerUpMs);
       }
     }
-    if (i + 1 < actions.size()) WaitWithMessages(static_cast<unsigned>(PlaySpeed) * 301u);
+    if (i + 1 < actions.size()) WaitWithMessages(static_cast<unsigned>(PlaySpeed) * kStepPerSpeedMs);
   }
   return true;
 }
