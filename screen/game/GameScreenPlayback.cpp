@@ -12,9 +12,9 @@
 #include "ImageColour.h"
 #include "ImageExtras.h"
 #include "MessageWait.h"
-#include "MouseButton.h"
 #include "MouseInput.h"
 #include "ScreenCapture.h"
+#include "ScreenClock.h"
 #include "EngineHandover.h"
 #include "PlayControl.h"
 #include "TableFacts.h"
@@ -69,7 +69,7 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
   static ScreenPoint LastClickPoint{-1, -1};
   static ScreenPoint LastDragStart{-1, -1};
 
-  if (!IsGameFound() || IsMouseButtonDown(0) || actions.empty()) return true;
+  if (!IsGameFound() || PrimaryButtonHeld() || actions.empty()) return true;
 
   for (size_t i = 0; i < actions.size(); ++i) {
     const int code = actions[i];

@@ -15,6 +15,7 @@
 #include "PixelImage.h"
 #include "RecordedInput.h"
 #include "ScreenCapture.h"
+#include "ScreenClock.h"
 #include "EngineHandover.h"
 #include "PlayControl.h"
 #include "TableFacts.h"
@@ -54,7 +55,7 @@ class PlaybackTest : public ::testing::Test {
     AlwaysPlayAgain = false;
     PlayHintOnce = false;
     PlaySpeed = 1;
-    ScreenMode = 11;
+    ScreenMode = screen_mode::kCardTable;
     StuckFlag = false;
     ForceRethink = false;
     RepeatMoveCount = 0;
@@ -133,6 +134,7 @@ TEST_F(PlaybackTest, NothingIsPlayedWhenThePlayerMayNotAct) {
       {"game behind another window",
        [](PlaybackTest&) { SetForegroundWindow(other->Handle()); }, {3}},
       {"end of game without play-again", [](PlaybackTest&) {}, {14, 3}},
+      {"primary button held", [](PlaybackTest&) { SetPrimaryButtonProbe([] { return true; }); }, {3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,6 +143,7 @@ TEST_F(PlaybackTest, NothingIsPlayedWhenThePlayerMayNotAct) {
     screen.ElementRect[14] = RECT{200, 200, 240, 220};
     c.arrange(*this);
     EXPECT_TRUE(Play(c.actions));
+    SetPrimaryButtonProbe(nullptr);
     EXPECT_TRUE(input.Records().empty());
   }
 }
@@ -301,7 +304,7 @@ TEST_F(PlaybackTest, RedealMarkGetsASingleClick) {
 }
 
 TEST_F(PlaybackTest, ChoiceScreenForgetsTheMovePointsAfterPlaying) {
-  ScreenMode = 10;
+  ScreenMode = screen_mode::kChoiceScreen;
   SetMovePoints(400, 300, -1, -1);
   Play({kPlayMovePoints});
   EXPECT_EQ(Buttons(), kDoubleClick);
