@@ -11,10 +11,6 @@
 #include "Settings.h"
 #include "SupportLibrary.h"
 
-namespace {
-constexpr int kPrimaryButton = 0;
-}  // namespace
-
 void CBrenlowDlg::OnTimer(UINT_PTR id) {
   switch (id) {
     case kMonitorTimer:
@@ -78,7 +74,7 @@ void CBrenlowDlg::OnAutoPlayTimer() {
   // switched it off must not be switched back on by the toggle below.
   POINT cursor{};
   ::GetCursorPos(&cursor);
-  const bool buttonDown = IsMouseButtonDown(kPrimaryButton);
+  const bool buttonDown = IsMouseButtonDown(kLeftMouseButton);
   if (holdWatch.Tick(buttonDown, AutoPlayActive, cursor, ::GetTickCount())) {
     ::GetCursorPos(&cursor);
     if (::WindowFromPoint(cursor) != GetDlgItem(kAutoPlayButtonId)) SwitchAutoPlayOff();
@@ -94,7 +90,7 @@ void CBrenlowDlg::OnClockTimer() {
 
 void CBrenlowDlg::OnFrontTimer() {
   StopTimer(kFrontTimer);
-  if (!screen.IsGameForeground() && !IsMouseButtonDown(kPrimaryButton)) {
+  if (!screen.IsGameForeground() && !IsMouseButtonDown(kLeftMouseButton)) {
     if (!frontGrace) {
       frontGrace = true;
       ArmTimer(kFrontTimer, kFrontGraceMs);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "GameScreen.h"
+#include "GlyphTable.h"
 #include "ImageColour.h"
 #include "ImageSearch.h"
 #include "ScreenObjects.h"
@@ -13,10 +14,6 @@
 #include "WindowGeometry.h"
 
 namespace {
-
-const int RankGlyphs = 2004;
-const int SuitGlyphs = 2005;
-const int DigitGlyphs = 20010;
 
 const COLORREF BlackInk = RGB(17, 19, 31);
 const COLORREF RedInk = RGB(186, 4, 4);
@@ -61,7 +58,7 @@ CString WithoutUnknown(const CString& text) {
 }  // namespace
 
 char GameScreen::ReadCardRank(RECT r, bool dump, bool& red) {
-  recogniser.Setup(gameWindow, anchorX, anchorY, RankGlyphs);
+  recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetRanks);
   CString text = WithoutUnknown(recogniser.ReadText(r, BlackInk, White, CardLetters(dump)));
   if (!text.IsEmpty()) return text[0];
   text = WithoutUnknown(recogniser.ReadText(r, RedInk, White, CardLetters(dump)));
@@ -71,7 +68,7 @@ char GameScreen::ReadCardRank(RECT r, bool dump, bool& red) {
 }
 
 char GameScreen::ReadCardSuit(RECT r, bool dump) {
-  recogniser.Setup(gameWindow, anchorX, anchorY, SuitGlyphs);
+  recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetSuits);
   CString text = recogniser.ReadText(r, BlackInk, White, CardLetters(dump));
   if (!text.IsEmpty() && text[0] != '.') return text[0];
   text = recogniser.ReadText(r, RedInk, White, CardLetters(dump));
@@ -151,14 +148,14 @@ void GameScreen::ReadBoard() {
 
 int GameScreen::ReadStatNumber() {
   const int X = anchorX, Y = anchorY;
-  recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
+  recogniser.Setup(gameWindow, X, Y, GlyphSetDigits);
   return recogniser.ParseNumber(
       recogniser.ReadText(RECT{X + 99, Y + 190, X + 237, Y + 217}, White, RGB(0, 0, 0), WhiteDigits()));
 }
 
 int GameScreen::ReadUpperNumber() {
   const int X = anchorX, Y = anchorY;
-  recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
+  recogniser.Setup(gameWindow, X, Y, GlyphSetDigits);
   const RECT r = ScreenMode == screen_mode::kCardTable ? RECT{X + 156, Y - 326, X + 233, Y - 306}
                                   : RECT{X - 184, Y - 171, X - 107, Y - 151};
   return recogniser.ParseNumber(recogniser.ReadText(r, White, RGB(0, 0, 0), WhiteDigits()));
@@ -166,7 +163,7 @@ int GameScreen::ReadUpperNumber() {
 
 int GameScreen::ReadLowerNumber() {
   const int X = anchorX, Y = anchorY;
-  recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
+  recogniser.Setup(gameWindow, X, Y, GlyphSetDigits);
   const RECT r = ScreenMode == screen_mode::kCardTable ? RECT{X + 159, Y - 304, X + 232, Y - 281}
                                   : RECT{X - 181, Y - 149, X - 108, Y - 126};
   return recogniser.ParseNumber(recogniser.ReadText(r, White, RGB(0, 0, 0), WhiteDigits()));
@@ -174,13 +171,13 @@ int GameScreen::ReadLowerNumber() {
 
 int GameScreen::ReadNumberGlyph(int left, int top, int right, int bottom, COLORREF ink,
                                 int tolerance) {
-  recogniser.Setup(gameWindow, anchorX, anchorY, DigitGlyphs);
+  recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetDigits);
   return recogniser.ParseNumber(
       recogniser.ReadChar(left, top, right, bottom, ink, RGB(0, 0, 0), false, tolerance, false));
 }
 
 char GameScreen::ReadSuitByPips(int left, int top, int right, int bottom) {
-  recogniser.Setup(gameWindow, anchorX, anchorY, SuitGlyphs);
+  recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetSuits);
   const struct {
     int ids[3];
     char suit;

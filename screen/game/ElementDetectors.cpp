@@ -230,7 +230,7 @@ char GameScreen::DetectElement19(bool goldMark) {
 
 char GameScreen::DetectElement20() {
   POINT hit;
-  const char result = FirstOf(gameWindow, ElementRect[20], 105, {196, 197}, &hit, 10);
+  const char result = FirstOf(gameWindow, ElementRect[element::kRedealMark], 105, {196, 197}, &hit, 10);
   int count = Element20Count;
   CountAppearance(result == 'X', Element20CountArmed, count);
   Element20Count = count;

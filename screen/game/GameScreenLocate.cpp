@@ -27,6 +27,9 @@ namespace {
 const int PageWidth = 848;
 const int PageHeight = 600;
 
+// The virtual key of the '0' key (digit keys have their character's code).
+const WORD DigitZeroKey = '0';
+
 // The search areas 1-6 and the box around the last anchor.
 RECT SearchRect(int area, int width, int height, POINT lastAnchor, bool aroundAnchor) {
   if (aroundAnchor)
@@ -62,8 +65,8 @@ void SendZoomReset(HWND window) {
       !ClassContains(window, "MozillaWindowClass"))
     return;
   SendKey(VK_CONTROL, false);
-  SendKey(0x30, false);
-  SendKey(0x30, true);
+  SendKey(DigitZeroKey, false);
+  SendKey(DigitZeroKey, true);
   SendKey(VK_CONTROL, true);
 }
 
@@ -234,7 +237,7 @@ bool GameScreen::LocateGame() {
       POINT confirmation = {};
       if (FindTemplateFuzzy(gameWindow, 217, &confirmation, hit.x + 313, hit.y - 566, hit.x + 349,
                             hit.y - 537, false, false, 10)) {
-        mode = 11;
+        mode = screen_mode::kCardTable;
         s.AnchorHit = hit;
       }
     }
