@@ -99,7 +99,7 @@ void GameScreen::ReadBoard() {
     std::vector<card>& column = BoardSnapshot.column[i];
     POINT top = {};
     MatchTolerance = 40;
-    if (FindTemplate(gameWindow, 176, &top, cx - 83, Y - 310, cx, Y - 209, false, false)) {
+    if (FindTemplate(gameWindow, 176, &top, cx - 83, Y - 310, cx, Y - 209, kNoHitOutline, kNoAreaOutline)) {
       MatchTolerance = 0;
       for (int k = 0; k < CardsPerColumn; ++k) {
         const int d = StepOffset(k);
@@ -114,7 +114,7 @@ void GameScreen::ReadBoard() {
       MatchTolerance = StripTolerance;
       POINT back = {};
       if (FindBitmapTemplate(gameWindow, ReferenceStrip.Get(), &back, cx - 83, Y - 214, cx, Y - 179,
-                             false, false))
+                             kNoHitOutline, kNoAreaOutline))
         column.assign(CardsPerColumn, card());
     }
     MatchTolerance = 0;
@@ -188,7 +188,7 @@ char GameScreen::ReadSuitByPips(int left, int top, int right, int bottom) {
   char result = '.';
   for (const auto& pip : pips) {
     for (int id : pip.ids)
-      if (FindTemplate(gameWindow, id, &hit, left, top, right, bottom, false, false)) {
+      if (FindTemplate(gameWindow, id, &hit, left, top, right, bottom, kNoHitOutline, kNoAreaOutline)) {
         result = pip.suit;
         break;
       }

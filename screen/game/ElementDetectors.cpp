@@ -17,20 +17,13 @@ namespace {
 
 const RECT Unplaced = {0, 10, 0, 10};
 
-bool SearchIn(HWND window, int id, POINT* hit, const RECT& r, int percent = 0) {
-  if (percent > 0)
-    return FindTemplateFuzzy(window, id, hit, r.left, r.top, r.right, r.bottom, false, false,
-                             percent);
-  return FindTemplate(window, id, hit, r.left, r.top, r.right, r.bottom, false, false);
-}
-
 // The common pattern: the templates in order at one tolerance, first hit wins.
 char FirstOf(HWND window, const RECT& r, int tolerance, std::initializer_list<int> ids,
              POINT* hit, int percent = 0) {
   MatchTolerance = tolerance;
   bool found = false;
   for (int id : ids) {
-    if (SearchIn(window, id, hit, r, percent)) {
+    if (FindTemplateInArea(window, id, hit, r, percent)) {
       found = true;
       break;
     }
@@ -43,6 +36,20 @@ char FirstOf(HWND window, const RECT& r, int tolerance, std::initializer_list<in
 void CountAppearance(bool present, bool& armed, int& counter) {
   if (present && armed) ++counter;
   armed = !present;
+}
+
+// The reference strip (a slice of the stock's card back) in r: a hit puts
+// the stock's click point just above it. No strip held: never found.
+char FindReferenceStrip(HWND window, const RECT& r) {
+  if (!ReferenceStrip) return '.';
+  POINT hit;
+  MatchTolerance = StripTolerance;
+  const bool found = FindBitmapTemplate(window, ReferenceStrip.Get(), &hit, r.left, r.top, r.right,
+                                        r.bottom, kNoHitOutline, kNoAreaOutline);
+  MatchTolerance = 0;
+  if (!found) return '.';
+  StockPoint = ScreenPoint{hit.x, hit.y - 25};
+  return 'X';
 }
 
 }  // namespace
@@ -217,15 +224,7 @@ char GameScreen::DetectElement19(bool goldMark) {
     if (result == 'X') StockPoint = ScreenPoint{hit.x, hit.y + 28};
     return result;
   }
-  if (!ReferenceStrip) return '.';
-  MatchTolerance = StripTolerance;
-  const bool found =
-      FindBitmapTemplate(gameWindow, ReferenceStrip.Get(), &hit, r.left, r.top, r.right, r.bottom, false,
-                         false);
-  MatchTolerance = 0;
-  if (!found) return '.';
-  StockPoint = ScreenPoint{hit.x, hit.y - 25};
-  return 'X';
+  return FindReferenceStrip(gameWindow, r);
 }
 
 char GameScreen::DetectElement20() {
@@ -243,19 +242,7 @@ char GameScreen::DetectElement21() {
   return FirstOf(gameWindow, ElementRect[21], 25, {199, 200}, &hit);
 }
 
-char GameScreen::DetectElement22() {
-  if (!ReferenceStrip) return '.';
-  POINT hit;
-  const RECT& r = ElementRect[22];
-  MatchTolerance = StripTolerance;
-  const bool found =
-      FindBitmapTemplate(gameWindow, ReferenceStrip.Get(), &hit, r.left, r.top, r.right, r.bottom, false,
-                         false);
-  MatchTolerance = 0;
-  if (!found) return '.';
-  StockPoint = ScreenPoint{hit.x, hit.y - 25};
-  return 'X';
-}
+char GameScreen::DetectElement22() { return FindReferenceStrip(gameWindow, ElementRect[22]); }
 
 char GameScreen::DetectElement23() {
   POINT hit;

@@ -115,13 +115,6 @@ const AnchorRow PlainAnchors[] = {
     {983, 10, 70, true, 8},  {237, 0, 25, false, 10}, {238, 0, 25, false, 10},
 };
 
-bool Search(HWND window, int templateId, int percent, POINT* hit, const RECT& r) {
-  if (percent > 0)
-    return FindTemplateFuzzy(window, templateId, hit, r.left, r.top, r.right, r.bottom, false,
-                             false, percent);
-  return FindTemplate(window, templateId, hit, r.left, r.top, r.right, r.bottom, false, false);
-}
-
 }  // namespace
 
 GameScreen::GameScreen() = default;
@@ -209,11 +202,11 @@ bool GameScreen::LocateGame() {
   POINT hit = {};
   MatchTolerance = 45;
   HomeIconSeen =
-      FindTemplateFuzzy(gameWindow, 988, &hit, width - 60, 70, width, 375, false, false, 15);
+      FindTemplateInArea(gameWindow, 988, &hit, RECT{width - 60, 70, width, 375}, 15);
   MatchTolerance = 35;
 
   int mode = 0;
-  if (upperRight && Search(gameWindow, 985, 15, &hit, area)) {
+  if (upperRight && FindTemplateInArea(gameWindow, 985, &hit, area, 15)) {
     // The notice counts only without the light blue of another screen's
     // button around it.
     if (CountColourPixels(gameWindow, RGB(91, 160, 253), hit.x - 29, hit.y - 42, hit.x + 29,
@@ -226,17 +219,18 @@ bool GameScreen::LocateGame() {
     if (mode) break;
     if (row.onlyUpperRight && !upperRight) continue;
     MatchTolerance = row.tolerance;
-    if (Search(gameWindow, row.templateId, row.percent, &hit, area)) {
+    if (FindTemplateInArea(gameWindow, row.templateId, &hit, area, row.percent)) {
       mode = row.mode;
       s.AnchorHit = hit;
     }
   }
   if (!mode && lowerLeft) {
     MatchTolerance = 25;
-    if (Search(gameWindow, 157, 10, &hit, area) || Search(gameWindow, 216, 10, &hit, area)) {
+    if (FindTemplateInArea(gameWindow, 157, &hit, area, 10) ||
+        FindTemplateInArea(gameWindow, 216, &hit, area, 10)) {
       POINT confirmation = {};
       if (FindTemplateFuzzy(gameWindow, 217, &confirmation, hit.x + 313, hit.y - 566, hit.x + 349,
-                            hit.y - 537, false, false, 10)) {
+                            hit.y - 537, kNoHitOutline, kNoAreaOutline, 10)) {
         mode = screen_mode::kCardTable;
         s.AnchorHit = hit;
       }

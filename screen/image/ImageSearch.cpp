@@ -86,6 +86,11 @@ bool FindTemplateFuzzy(HWND window, int templateId, POINT* hit, int left, int to
                       drawArea, percent);
 }
 
+bool FindTemplateInArea(HWND window, int templateId, POINT* hit, const RECT& area, int percent) {
+  return SearchWindow(window, ResourceView(templateId), hit, area.left, area.top, area.right,
+                      area.bottom, kNoHitOutline, kNoAreaOutline, percent > 0 ? percent : 0);
+}
+
 bool FindBitmapTemplate(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,
                         int bottom, bool drawHit, bool drawArea) {
   return FindBitmapInWindow(window, templ, hit, left, top, right, bottom, drawHit, drawArea);

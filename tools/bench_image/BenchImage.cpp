@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
     return reference::FindBitmapInWindowFuzzy(game, templ.Get(), &hit, l, t, r, b, percent, 10);
   };
   auto search = [&](int percent, int l, int t, int r, int b) {
-    return percent ? FindTemplateFuzzy(game, kButtonId, &hit, l, t, r, b, false, false, percent)
-                   : FindTemplate(game, kButtonId, &hit, l, t, r, b, false, false);
+    return percent ? FindTemplateFuzzy(game, kButtonId, &hit, l, t, r, b, kNoHitOutline, kNoAreaOutline, percent)
+                   : FindTemplate(game, kButtonId, &hit, l, t, r, b, kNoHitOutline, kNoAreaOutline);
   };
   for (const SearchKind& kind : kinds) {
     char name[64];
