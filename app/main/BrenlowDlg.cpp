@@ -72,8 +72,8 @@ BOOL CBrenlowDlg::OnInitDialog() {
   PlayStartSound(PlaySoundOnStart2, SoundFile);
   clockEnabled = 0;
   readyForStep = 1;
-  SetSkinText(kGamesSlot, "Games: 0", TRUE);
-  SetSkinText(kWonSlot, "Won: 0", TRUE);
+  SetSkinText(kGamesSlot, "Games: 0");
+  SetSkinText(kWonSlot, "Won: 0");
   MainDialogWindow = m_hWnd;
 
   TrayIconData = NOTIFYICONDATAA{};

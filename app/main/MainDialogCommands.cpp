@@ -123,10 +123,10 @@ void CBrenlowDlg::OnBugReport() {
     const POINT anchor = screen.GetAnchor();
     CString info;
     info.Format("Screen: %d:%d,%d", ScreenMode, static_cast<int>(anchor.x), static_cast<int>(anchor.y));
-    SetSkinText(kScreenInfoSlot, info, TRUE);
+    SetSkinText(kScreenInfoSlot, info);
   }
   BugReport(kBugReportContext, screen.gameWindow);
-  SetSkinText(kScreenInfoSlot, kBlankScreenInfo, TRUE);
+  SetSkinText(kScreenInfoSlot, kBlankScreenInfo);
 }
 
 void CBrenlowDlg::OnRequestAFeature() { RequestAFeature(); }

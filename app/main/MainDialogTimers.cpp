@@ -85,7 +85,7 @@ void CBrenlowDlg::OnAutoPlayTimer() {
 void CBrenlowDlg::OnClockTimer() {
   if (!clockEnabled) return;
   const CString text = FormatElapsed(::GetTickCount64() - autoPlayStartTick);
-  SetSkinText(kClockSlot, text, TRUE);
+  SetSkinText(kClockSlot, text);
 }
 
 void CBrenlowDlg::OnFrontTimer() {

@@ -173,7 +173,8 @@ int GameScreen::ReadNumberGlyph(int left, int top, int right, int bottom, COLORR
                                 int tolerance) {
   recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetDigits);
   return recogniser.ParseNumber(
-      recogniser.ReadChar(left, top, right, bottom, ink, RGB(0, 0, 0), false, tolerance, false));
+      recogniser.ReadChar(left, top, right, bottom, ink, RGB(0, 0, 0), TextRecog::kNoDump, tolerance,
+                          TextRecog::kKeepBorder));
 }
 
 char GameScreen::ReadSuitByPips(int left, int top, int right, int bottom) {

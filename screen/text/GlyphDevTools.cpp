@@ -123,8 +123,8 @@ void ScanGrid(HWND window, const GridScan& scan) {
 
       HBITMAP rawOuter = nullptr, rawInner = nullptr;
       CaptureRect(window, cx - outerWidth / 2, cy - outerHeight / 2, cx + outerWidth / 2 - 1,
-                  cy + outerHeight / 2 - 1, &rawOuter, false);
-      CaptureRect(window, left, top, left + innerWidth - 1, top + innerHeight - 1, &rawInner, false);
+                  cy + outerHeight / 2 - 1, &rawOuter);
+      CaptureRect(window, left, top, left + innerWidth - 1, top + innerHeight - 1, &rawInner);
       gdi::Bitmap outerPicture(rawOuter), innerPicture(rawInner);
       POINT seen{};
       if (FindBitmapInBitmap(mini.Get(), innerPicture.Get(), &seen)) continue;
