@@ -8,6 +8,7 @@
 #include "MouseButton.h"
 #include "PlayControl.h"
 #include "ScreenFlags.h"
+#include "SearchStatus.h"
 #include "Settings.h"
 #include "SupportLibrary.h"
 
@@ -60,7 +61,7 @@ void CBrenlowDlg::OnMonitorTimer() {
     } else if (!screen.HasGameWindow()) {
       SetStatus("Game Not Found");
     } else if (!screen.IsGameFound()) {
-      SetStatus(ZoomResetPending ? "searching for game area" : "Searching for game area");
+      SetStatus(SearchingStatusText(ZoomResetPending));
     }
   }
   ArmTimer(kMonitorTimer, kMonitorPeriodMs);
