@@ -11,6 +11,7 @@
 #include "MatchTolerance.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
+#include "TemplateCatalogue.h"
 #include "WindowGeometry.h"
 
 namespace {
@@ -98,8 +99,9 @@ void GameScreen::ReadBoard() {
     const int cx = X + 147 + kColumnPitch * i;
     std::vector<card>& column = BoardSnapshot.column[i];
     POINT top = {};
-    MatchTolerance = 40;
-    if (FindTemplate(gameWindow, 176, &top, cx - 83, Y - 310, cx, Y - 209, kNoHitOutline, kNoAreaOutline)) {
+    MatchTolerance = TemplateTolerance(template_id::kColumnTop);
+    if (FindTemplate(gameWindow, template_id::kColumnTop, &top, cx - 83, Y - 310, cx, Y - 209, kNoHitOutline,
+                     kNoAreaOutline)) {
       MatchTolerance = 0;
       for (int k = 0; k < CardsPerColumn; ++k) {
         const int d = StepOffset(k);
@@ -180,12 +182,15 @@ int GameScreen::ReadNumberGlyph(int left, int top, int right, int bottom, COLORR
 char GameScreen::ReadSuitByPips(int left, int top, int right, int bottom) {
   recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetSuits);
   const struct {
+  using namespace template_id;
     int ids[3];
     char suit;
-  } pips[] = {{{177, 184, 186}, 'S'}, {{178, 183, 187}, 'D'}, {{179, 181, 185}, 'C'},
-              {{180, 182, 188}, 'H'}};
+  } pips[] = {{{kSpadesPip1, kSpadesPip2, kSpadesPip3}, 'S'},
+              {{kDiamondsPip1, kDiamondsPip2, kDiamondsPip3}, 'D'},
+              {{kClubsPip1, kClubsPip2, kClubsPip3}, 'C'},
+              {{kHeartsPip1, kHeartsPip2, kHeartsPip3}, 'H'}};
   POINT hit = {};
-  MatchTolerance = 25;
+  MatchTolerance = TemplateTolerance(kSpadesPip1);  // every pip alike
   char result = '.';
   for (const auto& pip : pips) {
     for (int id : pip.ids)

@@ -18,8 +18,11 @@
 #include "PlayControl.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
+#include "TemplateCatalogue.h"
 #include "WindowAreaCapture.h"
 #include "WindowGeometry.h"
+
+using namespace template_id;
 
 namespace {
 
@@ -99,9 +102,7 @@ void FitPageArea(HWND window) {
 }
 
 struct AnchorRow {
-  int templateId;
-  int percent;  // 0 = exact search
-  int tolerance;
+  int templateId;       // searched as the template catalogue says
   bool onlyUpperRight;  // searched only in area 2 or around the last anchor
   int mode;
 };
@@ -109,10 +110,11 @@ struct AnchorRow {
 // Rows 2-13 of the anchor table (the notice and the card table have extra
 // conditions and are searched by hand).
 const AnchorRow PlainAnchors[] = {
-    {234, 0, 45, false, 2},  {230, 0, 45, false, 3},  {229, 0, 25, false, 4},
-    {226, 0, 25, false, 5},  {223, 0, 25, false, 6},  {220, 0, 45, false, 7},
-    {989, 10, 70, true, 8},  {990, 15, 70, true, 8},  {982, 10, 70, true, 8},
-    {983, 10, 70, true, 8},  {237, 0, 25, false, 10}, {238, 0, 25, false, 10},
+    {kDialog2Badge, false, 2},   {kDialog3Badge, false, 3},   {kDialog4Badge, false, 4},
+    {kDialog5Badge, false, 5},   {kDialog6Badge, false, 6},   {kDialog7Badge, false, 7},
+    {kRewardPicture1, true, 8},  {kRewardPicture2, true, 8},  {kRewardPicture3, true, 8},
+    {kRewardPicture4, true, 8},  {kChoiceBadge, false, screen_mode::kChoiceScreen},
+    {kChoiceBadgeHover, false, screen_mode::kChoiceScreen},
 };
 
 }  // namespace
@@ -200,13 +202,10 @@ bool GameScreen::LocateGame() {
   CaptureWindowArea(gameWindow, WindowCapture);
 
   POINT hit = {};
-  MatchTolerance = 45;
-  HomeIconSeen =
-      FindTemplateInArea(gameWindow, 988, &hit, RECT{width - 60, 70, width, 375}, 15);
-  MatchTolerance = 35;
+  HomeIconSeen = FindCataloguedTemplate(gameWindow, kHomeIcon, &hit, RECT{width - 60, 70, width, 375});
 
   int mode = 0;
-  if (upperRight && FindTemplateInArea(gameWindow, 985, &hit, area, 15)) {
+  if (upperRight && FindCataloguedTemplate(gameWindow, kNoticeBell, &hit, area)) {
     // The notice counts only without the light blue of another screen's
     // button around it.
     if (CountColourPixels(gameWindow, RGB(91, 160, 253), hit.x - 29, hit.y - 42, hit.x + 29,
@@ -218,19 +217,17 @@ bool GameScreen::LocateGame() {
   for (const AnchorRow& row : PlainAnchors) {
     if (mode) break;
     if (row.onlyUpperRight && !upperRight) continue;
-    MatchTolerance = row.tolerance;
-    if (FindTemplateInArea(gameWindow, row.templateId, &hit, area, row.percent)) {
+    if (FindCataloguedTemplate(gameWindow, row.templateId, &hit, area)) {
       mode = row.mode;
       s.AnchorHit = hit;
     }
   }
   if (!mode && lowerLeft) {
-    MatchTolerance = 25;
-    if (FindTemplateInArea(gameWindow, 157, &hit, area, 10) ||
-        FindTemplateInArea(gameWindow, 216, &hit, area, 10)) {
+    if (FindCataloguedTemplate(gameWindow, kTableGear, &hit, area) ||
+        FindCataloguedTemplate(gameWindow, kTableGearHover, &hit, area)) {
       POINT confirmation = {};
-      if (FindTemplateFuzzy(gameWindow, 217, &confirmation, hit.x + 313, hit.y - 566, hit.x + 349,
-                            hit.y - 537, kNoHitOutline, kNoAreaOutline, 10)) {
+      const RECT emblemArea = {hit.x + 313, hit.y - 566, hit.x + 349, hit.y - 537};
+      if (FindCataloguedTemplate(gameWindow, kTableEmblem, &confirmation, emblemArea)) {
         mode = screen_mode::kCardTable;
         s.AnchorHit = hit;
       }

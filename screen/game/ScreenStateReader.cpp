@@ -13,6 +13,7 @@
 #include "ScreenObjects.h"
 #include "MatchTolerance.h"
 #include "TableFacts.h"
+#include "TemplateCatalogue.h"
 #include "WindowGeometry.h"
 
 namespace {
@@ -59,12 +60,12 @@ void GameScreen::CollectMarkers() {
   HBITMAP picture = nullptr;
   CaptureRect(gameWindow, X - 14, Y - 479, X + 763, Y - 30, &picture, false);
   const POINT origin = {X - 14, Y - 479};
-  MatchTolerance = 65;
-  while (MarkerPoints.size() < MaxMarkers && TakeMarker(picture, 233, origin)) {
+  MatchTolerance = TemplateTolerance(template_id::kChoiceMarker);  // the blobs alike
+  while (MarkerPoints.size() < MaxMarkers && TakeMarker(picture, template_id::kChoiceMarker, origin)) {
   }
   if (MarkerPoints.empty()) {
-    while (MarkerPoints.size() < MaxMarkers &&
-           (TakeMarker(picture, 207, origin) || TakeMarker(picture, 208, origin))) {
+    while (MarkerPoints.size() < MaxMarkers && (TakeMarker(picture, template_id::kChoiceMarkerFirstBlob, origin) ||
+                                                TakeMarker(picture, template_id::kChoiceMarkerSecondBlob, origin))) {
     }
   }
   MatchTolerance = 0;

@@ -4,6 +4,7 @@
 #include "GdiOwners.h"
 #include "PixelKernels.h"
 #include "MatchTolerance.h"
+#include "TemplateCatalogue.h"
 
 namespace {
 
@@ -89,6 +90,13 @@ bool FindTemplateFuzzy(HWND window, int templateId, POINT* hit, int left, int to
 bool FindTemplateInArea(HWND window, int templateId, POINT* hit, const RECT& area, int percent) {
   return SearchWindow(window, ResourceView(templateId), hit, area.left, area.top, area.right,
                       area.bottom, kNoHitOutline, kNoAreaOutline, percent > 0 ? percent : 0);
+}
+
+bool FindCataloguedTemplate(HWND window, int templateId, POINT* hit, const RECT& area) {
+  MatchTolerance = TemplateTolerance(templateId);
+  const bool found = FindTemplateInArea(window, templateId, hit, area, TemplateFuzzyPercent(templateId));
+  MatchTolerance = 0;
+  return found;
 }
 
 bool FindBitmapTemplate(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,

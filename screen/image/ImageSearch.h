@@ -55,6 +55,9 @@ bool FindTemplateFuzzy(HWND window, int templateId, POINT* hit, int left, int to
 // A resource template searched in an inclusive window-relative rectangle,
 // fuzzy when percent is above 0, outlining nothing.
 bool FindTemplateInArea(HWND window, int templateId, POINT* hit, const RECT& area, int percent = 0);
+// The same searched as the template catalogue says (its tolerance and fuzzy
+// share); MatchTolerance is 0 again afterwards.
+bool FindCataloguedTemplate(HWND window, int templateId, POINT* hit, const RECT& area);
 
 // FindBitmapInWindow for a template the caller owns and keeps.
 bool FindBitmapTemplate(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,
