@@ -56,6 +56,12 @@ CString WithoutUnknown(const CString& text) {
   return kept;
 }
 
+// The number written in white digits on black in r.
+int ReadWhiteNumber(TextRecog& recogniser, HWND window, POINT anchor, const RECT& r) {
+  recogniser.Setup(window, anchor.x, anchor.y, GlyphSetDigits);
+  return recogniser.ParseNumber(recogniser.ReadText(r, White, RGB(0, 0, 0), WhiteDigits()));
+}
+
 }  // namespace
 
 char GameScreen::ReadCardRank(RECT r, bool dump, bool& red) {
@@ -150,25 +156,21 @@ void GameScreen::ReadBoard() {
 
 int GameScreen::ReadStatNumber() {
   const int X = anchorX, Y = anchorY;
-  recogniser.Setup(gameWindow, X, Y, GlyphSetDigits);
-  return recogniser.ParseNumber(
-      recogniser.ReadText(RECT{X + 99, Y + 190, X + 237, Y + 217}, White, RGB(0, 0, 0), WhiteDigits()));
+  return ReadWhiteNumber(recogniser, gameWindow, POINT{X, Y}, RECT{X + 99, Y + 190, X + 237, Y + 217});
 }
 
 int GameScreen::ReadUpperNumber() {
   const int X = anchorX, Y = anchorY;
-  recogniser.Setup(gameWindow, X, Y, GlyphSetDigits);
   const RECT r = ScreenMode == screen_mode::kCardTable ? RECT{X + 156, Y - 326, X + 233, Y - 306}
                                   : RECT{X - 184, Y - 171, X - 107, Y - 151};
-  return recogniser.ParseNumber(recogniser.ReadText(r, White, RGB(0, 0, 0), WhiteDigits()));
+  return ReadWhiteNumber(recogniser, gameWindow, POINT{X, Y}, r);
 }
 
 int GameScreen::ReadLowerNumber() {
   const int X = anchorX, Y = anchorY;
-  recogniser.Setup(gameWindow, X, Y, GlyphSetDigits);
   const RECT r = ScreenMode == screen_mode::kCardTable ? RECT{X + 159, Y - 304, X + 232, Y - 281}
                                   : RECT{X - 181, Y - 149, X - 108, Y - 126};
-  return recogniser.ParseNumber(recogniser.ReadText(r, White, RGB(0, 0, 0), WhiteDigits()));
+  return ReadWhiteNumber(recogniser, gameWindow, POINT{X, Y}, r);
 }
 
 int GameScreen::ReadNumberGlyph(int left, int top, int right, int bottom, COLORREF ink,
@@ -180,9 +182,9 @@ int GameScreen::ReadNumberGlyph(int left, int top, int right, int bottom, COLORR
 }
 
 char GameScreen::ReadSuitByPips(int left, int top, int right, int bottom) {
+  using namespace template_id;
   recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetSuits);
   const struct {
-  using namespace template_id;
     int ids[3];
     char suit;
   } pips[] = {{{kSpadesPip1, kSpadesPip2, kSpadesPip3}, 'S'},
