@@ -23,3 +23,11 @@ std::string GetModulePath() {
     path.resize(static_cast<size_t>(size) * 2);
   }
 }
+
+std::string GetProgramFolder() {
+  const std::string full = GetModulePath();
+  const size_t slash = full.rfind('\\');
+  return slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
+}
+
+std::string PathBesideProgram(const char* name) { return GetProgramFolder() + name; }

@@ -1,4 +1,6 @@
-#include "WindowGeometry.h"
+#include "MessageWait.h"
+
+#include <windows.h>
 
 bool PumpMessages() {
   MSG message;

@@ -1,4 +1,6 @@
-#include "WindowGeometry.h"
+#include "MouseButton.h"
+
+#include <windows.h>
 
 bool IsMouseButtonDown(int button) {
   const bool swapped = ::GetSystemMetrics(SM_SWAPBUTTON) != 0;

@@ -5,13 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ProgramFolder.h"
-
-namespace {
-
-std::string PathBesideProgram(const char* fileName) { return GetProgramFolder() + fileName; }
-
-}  // namespace
+#include "ModulePath.h"
 
 bool AppendLineToFile(const char* fileName, const char* text) {
   FILE* file = std::fopen(PathBesideProgram(fileName).c_str(), "at");

@@ -1,5 +1,4 @@
-// Small text files in the program's folder (the name is appended to
-// GetProgramFolder()).
+// Small text files in the program's folder (PathBesideProgram).
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "GdiOwners.h"
+#include "WindowAreaCapture.h"
 #include "WindowGeometry.h"
 
 namespace {

@@ -1,9 +1,5 @@
 #include "WindowGeometry.h"
 
-#include "ScreenCopy.h"
-
-#include "ScreenCapture.h"
-
 RECT WindowRectOf(HWND window) {
   RECT rect{};
   if (!::GetWindowRect(window, &rect)) rect = RECT{};
@@ -85,18 +81,4 @@ bool WindowOverlapsRect(HWND windowA, HWND windowB, int left, int top, int right
   RECT overlap{};
   ::IntersectRect(&overlap, &rectA, &rectB);
   return overlap.left != 0 || overlap.top != 0 || overlap.right != 0 || overlap.bottom != 0;
-}
-
-bool CaptureWindowArea(HWND window, HBITMAP& slot) {
-  RECT rect{};
-  const bool haveRect = ::GetWindowRect(window, &rect) != FALSE;
-  if (!haveRect) {
-    // Cleared so that a failed capture leaves no freed handle.
-    if (slot) ::DeleteObject(slot);
-    slot = nullptr;
-    return false;
-  }
-  // The window's right and bottom edges are exclusive; taken as inclusive
-  // bounds they give the one pixel more that the readers rely on.
-  return CopyScreenIntoSlot(slot, rect.left, rect.top, rect.right, rect.bottom);
 }

@@ -1,5 +1,4 @@
-// Geometry on the game window, waits that keep the message loop alive, and the
-// mouse-button test.
+// Geometry on the game window.
 //
 // Window-relative coordinates are pixel offsets from the top-left corner of
 // the window rectangle (GetWindowRect: frame and title bar included), not of
@@ -47,29 +46,3 @@ RECT WindowRelativeRectToScreen(HWND window, int left, int top, int right, int b
 // True when window A's rectangle intersects (left, top, right, bottom) given
 // window-relative to window B. Rectangles that only share an edge do not.
 bool WindowOverlapsRect(HWND windowA, HWND windowB, int left, int top, int right, int bottom);
-
-// Copies the window's screen area into slot, the window rectangle taken as
-// inclusive bounds, so the bitmap is one pixel wider and taller than the
-// window and its pixel (x, y) is the window-relative point (x, y). The bitmap
-// is a top-down 32-bit DIB section (ScreenCopy.h): while the window keeps its
-// size the slot keeps the same bitmap and only its pixels are renewed;
-// otherwise the bitmap the slot held is deleted and replaced. The slot ends
-// up NULL when nothing could be captured, never holding a deleted handle.
-// RenewWindowCapture (ScreenCapture.h) is the call for WindowCapture. Returns
-// whether the copy succeeded.
-bool CaptureWindowArea(HWND window, HBITMAP& slot);
-
-// Dispatches every message waiting for this thread. A quit message stops the
-// pumping and is posted again for the thread's outer loop; the result is then
-// false (true when the queue was emptied).
-bool PumpMessages();
-
-// Waits at least ms milliseconds, pumping messages between 1 ms sleeps, and
-// returns the time that passed. Handlers of this thread, timers included, can
-// run inside the wait. A wait of 0 pumps nothing. A quit message ends the wait
-// early and stays posted for the outer loop.
-unsigned WaitWithMessages(unsigned ms);
-
-// Whether the logical left (button 0) or right (any other value) mouse button
-// is held down right now, honouring swapped buttons.
-bool IsMouseButtonDown(int button);

@@ -7,13 +7,20 @@ RECT WindowRectToScreen(HWND window, int left, int top, int right, int bottom) {
   return RECT{left + rect.left, top + rect.top, right + rect.left, bottom + rect.top};
 }
 
-void ConvertWindowRectToClient(HWND window, RECT& rect) {
+namespace {
+
+// Both corners of rect through one point conversion, in place.
+void ConvertCorners(HWND window, RECT& rect, void (*convert)(HWND, POINT&)) {
   POINT corner1{rect.left, rect.top};
   POINT corner2{rect.right, rect.bottom};
-  WindowPointToClient(window, corner1);
-  WindowPointToClient(window, corner2);
+  convert(window, corner1);
+  convert(window, corner2);
   rect = RECT{corner1.x, corner1.y, corner2.x, corner2.y};
 }
+
+}  // namespace
+
+void ConvertWindowRectToClient(HWND window, RECT& rect) { ConvertCorners(window, rect, WindowPointToClient); }
 
 POINT ScreenToWindowPoint(int x, int y, HWND window) {
   const RECT rect = WindowRectOf(window);
@@ -27,13 +34,7 @@ void ClientToWindowPoint(HWND window, POINT& point) {
   point.y -= rect.top;
 }
 
-void ClientToWindowRect(HWND window, RECT& rect) {
-  POINT corner1{rect.left, rect.top};
-  POINT corner2{rect.right, rect.bottom};
-  ClientToWindowPoint(window, corner1);
-  ClientToWindowPoint(window, corner2);
-  rect = RECT{corner1.x, corner1.y, corner2.x, corner2.y};
-}
+void ClientToWindowRect(HWND window, RECT& rect) { ConvertCorners(window, rect, ClientToWindowPoint); }
 
 bool IsWindowAtPoint(HWND window, int x, int y) {
   return ::WindowFromPoint(WindowPointToScreen(window, x, y)) == window;

@@ -6,6 +6,20 @@
 #include <string>
 #include <vector>
 
+// The Klondike table: four foundations and seven columns.
+constexpr int kFoundations = 4;
+constexpr int kColumns = 7;
+// The most cards read from one column, and how many stand-ins fill a column
+// that shows nothing but card backs.
+constexpr int CardsPerColumn = 13;
+
+// The values of card::colour.
+namespace card_colour {
+constexpr int kNone = 0;  // no colour read
+constexpr int kBlack = 1;
+constexpr int kRed = 2;
+}  // namespace card_colour
+
 // One card as it was read. A card with colour 0 and both letters '.' is present
 // but unreadable (a face-up card whose rank was not read, or one of the
 // thirteen stand-ins for a column that shows only card backs).
@@ -30,7 +44,7 @@ class card {
   // Carried with every copy; nothing sets or tests them.
   bool flag1 = false;
   bool flag2 = false;
-  int colour = 0;         // 1 black, 2 red, 0 no colour read
+  int colour = card_colour::kNone;
   char suitLetter = '.';  // 'C', 'D', 'H', 'S' or '.'
   char rankLetter = '.';  // 'A', '2'..'9', 'T', 'J', 'Q', 'K' or '.'
   int x = -1;             // window-relative point to click; -1 = none
@@ -79,6 +93,6 @@ class mainType {
 
   // Declared in this order so that destruction runs columns, foundations, waste.
   std::vector<card> waste;
-  std::vector<card> foundation[4];
-  std::vector<card> column[7];
+  std::vector<card> foundation[kFoundations];
+  std::vector<card> column[kColumns];
 };

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool Present(const CString& state, int position) {
-  return position >= 0 && position < state.GetLength() && state[position] == 'X';
-}
-
 // Pile lengths and the rank letters of the positions both piles have; suits
 // do not count here.
 bool RanksDiffer(const std::vector<card>& a, const std::vector<card>& b) {
@@ -51,12 +47,7 @@ Engine::~Engine() {
   m_worker.Join();
 }
 
-void Engine::ResetMovePoints() {
-  MovePoints.x.store(-1);
-  MovePoints.y.store(-1);
-  MovePoints.x2.store(-1);
-  MovePoints.y2.store(-1);
-}
+void Engine::ResetMovePoints() { MovePoints.Reset(); }
 
 void Engine::RunWorker() {
   const ScreenPoint point = FindMove();
@@ -82,7 +73,7 @@ ActionList Engine::Step(CString state) {
   changed = Take(OptionsChanged) || changed;
 
   // No-progress bookkeeping.
-  const bool wasteMark = Present(EngineScreenState, element::kWasteMark);
+  const bool wasteMark = ElementPresent(EngineScreenState, element::kWasteMark);
   if (FoundationsDiffer(LastWorkerBoard, EngineBoard) || wasteMark) {
     StuckFlag.store(false);
     if (!NoProgressMove.load()) Element20Count.store(0);
@@ -95,7 +86,7 @@ ActionList Engine::Step(CString state) {
   const bool noProgress = Element20Count.load() >= 2 || StuckFlag.load();
 
   for (int j = 0; j <= element::kLastButton; ++j) {
-    if (!Present(state, j)) continue;
+    if (!ElementPresent(state, j)) continue;
     Element20Count.store(0);
     StuckFlag.store(false);
     RepeatMoveCount = 0;
@@ -105,8 +96,8 @@ ActionList Engine::Step(CString state) {
   }
 
   if (!DoNotUsePowers && noProgress) {
-    if (Present(state, element::kFirstPowerUp)) return ActionList{element::kFirstPowerUp};
-    if (Present(state, element::kSecondPowerUp)) return ActionList{element::kSecondPowerUp};
+    if (ElementPresent(state, element::kFirstPowerUp)) return ActionList{element::kFirstPowerUp};
+    if (ElementPresent(state, element::kSecondPowerUp)) return ActionList{element::kSecondPowerUp};
   }
 
   if (!MarkerPoints.empty() && ScreenMode == screen_mode::kChoiceScreen) {
@@ -120,7 +111,7 @@ ActionList Engine::Step(CString state) {
     return ActionList{kPlayMovePoints};
   }
 
-  if (Present(state, element::kNoProgressButton) && (Element20Count.load() >= 2 || StuckFlag.load()))
+  if (ElementPresent(state, element::kNoProgressButton) && (Element20Count.load() >= 2 || StuckFlag.load()))
     return ActionList{element::kNoProgressButton};
 
   if (workerIdle && changed) {

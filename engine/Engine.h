@@ -20,10 +20,9 @@
 #include "TableFacts.h"
 #include "WorkerThread.h"
 
-// Codes 0-25 click the screen element of that index (ScreenElements.h);
-// kPlayMovePoints plays the move points.
+// Codes 0-25 click the screen element of that index, kPlayMovePoints plays
+// the move points (ScreenElements.h).
 using ActionList = std::vector<int>;
-constexpr int kPlayMovePoints = 26;
 
 class Engine {
  public:

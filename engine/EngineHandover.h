@@ -27,6 +27,13 @@ struct MovePointSet {
   std::atomic<int> y2{-1};
 
   bool HasClickPoint() const { return x.load() > -1 && y.load() > -1; }
+  // All four back to -1: no move.
+  void Reset() {
+    x.store(-1);
+    y.store(-1);
+    x2.store(-1);
+    y2.store(-1);
+  }
 };
 
 extern mainType EngineBoard;              // the engine's copy, taken while no worker runs

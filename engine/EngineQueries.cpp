@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr int kColumns = 7;
-constexpr int kFoundations = 4;
 
 bool Readable(const card& c) { return c.rankLetter != '.'; }
 bool ReadableWithSuit(const card& c) { return c.rankLetter != '.' && c.suitLetter != '.'; }
@@ -165,8 +163,8 @@ bool Engine::WasteKingRelaxed() const { return WasteTopIsKing() && RelaxedRules.
 bool Engine::WasteKingForLowQueen() const {
   const card top = GetWasteTop();
   if (top.rankLetter != 'K') return false;
-  if (top.colour == 2) return LowQueenBase(1);
-  if (top.colour == 1) return LowQueenBase(2);
+  if (top.colour == card_colour::kRed) return LowQueenBase(card_colour::kBlack);
+  if (top.colour == card_colour::kBlack) return LowQueenBase(card_colour::kRed);
   return false;
 }
 

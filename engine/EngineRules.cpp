@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int kColumns = 7;
-constexpr int kFoundations = 4;
-constexpr int kColumnPitch = 89;
 
 bool Readable(const card& c) { return c.rankLetter != '.'; }
 bool ReadableWithSuit(const card& c) { return c.rankLetter != '.' && c.suitLetter != '.'; }
@@ -18,10 +15,6 @@ bool GoesOn(const card& a, const card& b) { return a.GetRank() == b.GetRank() - 
 // a follows b: one rank higher in the same suit.
 bool Follows(const card& a, const card& b) {
   return a.GetRank() == b.GetRank() + 1 && a.suitLetter == b.suitLetter;
-}
-
-bool Present(const CString& state, int position) {
-  return position < state.GetLength() && state[position] == 'X';
 }
 
 ScreenPoint PointOf(const card& c) { return ScreenPoint{c.x, c.y}; }
@@ -94,7 +87,7 @@ class Cascade {
 
   // A card to open or the waste mark: click the stock point.
   void StockOrWasteMark() {
-    if (Present(state_, element::kCardToOpen) || Present(state_, element::kWasteMark)) result_ = StockPoint.load();
+    if (ElementPresent(state_, element::kCardToOpen) || ElementPresent(state_, element::kWasteMark)) result_ = StockPoint.load();
   }
 
   // No low base and no waste card: draw from the stock. Runs even when the
@@ -105,7 +98,7 @@ class Cascade {
       const card base = e_.GetColumnBase(c);
       if (Readable(base) && Engine::IsLow(base)) ++lowBases;
     }
-    if (lowBases == 0 && !Readable(e_.GetWasteTop()) && Present(state_, element::kStockCardBack)) result_ = StockPoint.load();
+    if (lowBases == 0 && !Readable(e_.GetWasteTop()) && ElementPresent(state_, element::kStockCardBack)) result_ = StockPoint.load();
   }
 
   // An Ace at a column's front goes home.
@@ -220,7 +213,7 @@ class Cascade {
 
   bool BackMoveWanted(const card& t, const card& f, const card& w) const {
     const bool relaxed = RelaxedRules.load();
-    const int otherColour = t.colour == 2 ? 1 : 2;
+    const int otherColour = t.colour == card_colour::kRed ? card_colour::kBlack : card_colour::kRed;
     const card same = CardOf(t.GetRank() - 1, t.colour);   // L
     const card other = CardOf(t.GetRank() - 1, otherColour);  // L'
     const bool otherOnFoundation = FoundationTopBelow(t);
@@ -285,11 +278,11 @@ class Cascade {
 
   // Nothing to move: draw, redeal, or mark the table stuck when the stock is empty.
   void Fallback() {
-    if (Present(state_, element::kStockCardBack)) {
+    if (ElementPresent(state_, element::kStockCardBack)) {
       result_ = StockPoint.load();
-    } else if (Present(state_, element::kRedealMark)) {
+    } else if (ElementPresent(state_, element::kRedealMark)) {
       result_ = Element20Point.load();
-    } else if (Present(state_, element::kEmptyStock)) {
+    } else if (ElementPresent(state_, element::kEmptyStock)) {
       StuckFlag.store(true);
     }
   }

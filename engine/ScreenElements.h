@@ -4,7 +4,11 @@
 // the engine and the action player read it.
 #pragma once
 
+#include "CString.h"
+
 constexpr int kScreenElementCount = 27;
+// The action code that plays the move points; codes below it click elements.
+constexpr int kPlayMovePoints = 26;
 
 namespace element {
 constexpr int kLastButton = 14;         // elements 0-14: buttons clicked before any card move
@@ -26,3 +30,7 @@ namespace screen_mode {
 constexpr int kChoiceScreen = 10;  // the screen of markers to choose from
 constexpr int kCardTable = 11;     // the Klondike table itself
 }  // namespace screen_mode
+
+// Whether the element at position of the screen state is present ('X'); a
+// position outside the state is not.
+bool ElementPresent(const CString& state, int position);

@@ -14,6 +14,9 @@
 #include "Card.h"
 #include "ScreenPoint.h"
 
+// The columns of the table stand this many pixels apart.
+constexpr int kColumnPitch = 89;
+
 extern mainType BoardSnapshot;  // the board of the last table reading
 
 extern std::atomic<ScreenPoint> StockPoint;      // draws from the stock or turns a card; starts (0, 0)

@@ -7,7 +7,7 @@
 
 #include "BugReportWriter.h"
 #include "GameWindowShot.h"
-#include "ProgramFolder.h"
+#include "ModulePath.h"
 #include "SupportLibrary.h"
 #include "Wnd.h"
 
@@ -17,8 +17,6 @@
 
 namespace {
 
-const char kWindowClass[] = "libBRDlg";
-const char kWindowTitle[] = "Send Bug Report";
 const char kReportsFolderName[] = "Bug Reports";
 const char kSavedCaption[] = "Bug Report Saved";
 const char kNotSavedCaption[] = "Bug Report Not Saved";
@@ -98,12 +96,12 @@ bool SaveReport(HWND window, const ReportSession& session) {
   contents.description = WindowTextOf(::GetDlgItem(window, kDescriptionId)).str();
   contents.context = session.context;
   contents.programVersion = SUPPORT_PROGRAM_VERSION;
-  contents.programPath = support::ProgramPath();
+  contents.programPath = GetModulePath();
   contents.gameWindow = session.gameWindow;
   SYSTEMTIME now{};
   ::GetLocalTime(&now);
   const support::BugReportResult result =
-      support::WriteBugReport(support::BesideProgram(kReportsFolderName), contents, now);
+      support::WriteBugReport(PathBesideProgram(kReportsFolderName), contents, now);
   if (!result.written) {
     const std::string message = "The bug report could not be saved in\n" + result.folder + "\n\n" + result.error +
                                 "\n\nYour description is still in the window.";
@@ -152,7 +150,7 @@ bool RegisterWindowClass() {
   windowClass.hInstance = ::GetModuleHandleA(nullptr);
   windowClass.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kWindowClass;
+  windowClass.lpszClassName = kBugReportWindowClass;
   return ::RegisterClassExA(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
@@ -165,7 +163,7 @@ HWND OwnerWindow() {
 }  // namespace
 
 void BugReport(const char* text, HWND gameWindow) {
-  if (HWND open = ::FindWindowA(kWindowClass, kWindowTitle)) {
+  if (HWND open = ::FindWindowA(kBugReportWindowClass, kBugReportWindowTitle)) {
     ::SetForegroundWindow(open);
     return;
   }
@@ -189,8 +187,8 @@ void BugReport(const char* text, HWND gameWindow) {
   const int y = work.top + (work.bottom - work.top - height) / 2;
 
   HWND owner = OwnerWindow();
-  HWND window = ::CreateWindowExA(WS_EX_DLGMODALFRAME, kWindowClass, kWindowTitle, style, x, y, width, height, owner,
-                                  nullptr, ::GetModuleHandleA(nullptr), &session);
+  HWND window = ::CreateWindowExA(WS_EX_DLGMODALFRAME, kBugReportWindowClass, kBugReportWindowTitle, style, x, y,
+                                  width, height, owner, nullptr, ::GetModuleHandleA(nullptr), &session);
   if (!window) return;
   const bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
   if (ownerWasEnabled) ::EnableWindow(owner, FALSE);

@@ -13,7 +13,12 @@ void Forum();
 void RequestAFeature();
 void ReferAZorvik();
 
-// Shows the modal "Send Bug Report" window (class "libBRDlg") where the user
+// The bug report window's class and title: the main window leaves the game
+// alone while it is open.
+constexpr char kBugReportWindowClass[] = "libBRDlg";
+constexpr char kBugReportWindowTitle[] = "Send Bug Report";
+
+// Shows the modal "Send Bug Report" window (kBugReportWindowClass) where the user
 // describes the problem. Send writes a report folder under "Bug Reports"
 // beside the program: the description, the program version, the context
 // text, the game window's title and rectangle and, when there is a game

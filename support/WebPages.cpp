@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "ProgramFolder.h"
+#include "ModulePath.h"
 #include "SiteAddresses.h"
 #include "SupportLibrary.h"
 
@@ -28,7 +28,7 @@ void OpenPage(const char* address) {
 }
 
 void HelpFile() {
-  const std::string page = support::BesideProgram(kHelpPageName);
+  const std::string page = PathBesideProgram(kHelpPageName);
   if (::GetFileAttributesA(page.c_str()) == INVALID_FILE_ATTRIBUTES) {
     const std::string message = "The instructions page was not found:\n" + page +
                                 "\n\nReinstalling the program puts it back beside the program.";

@@ -7,10 +7,6 @@ namespace {
 constexpr POINT kDefaultElementPosition = {60, 80};
 constexpr int kLastSnapshotElement = element::kLastButton;  // elements 0..14 show first
 constexpr int kLastHintedElement = 18;    // 14..18 show when a hint points at them
-
-bool Present(const CString& state, int index) {
-  return index >= 0 && index < state.GetLength() && state[index] == 'X';
-}
 }  // namespace
 
 void ResetMarkerArray(POINT markers[kMarkerCount]) {
@@ -56,7 +52,7 @@ void MarkersForHint(const std::vector<int>& actions, bool haveCapture, const REC
   ResetMarkerArray(markers);
   if (actions.empty()) return;
   const int code = actions.front();
-  if (code == kMoveActionCode) {
+  if (code == kPlayMovePoints) {
     const TableScale scale = ScaleForCapture(captureRect);
     if (!haveCapture || !scale.valid) return;
     auto onTable = [&](int x, int y) {
@@ -67,14 +63,14 @@ void MarkersForHint(const std::vector<int>& actions, bool haveCapture, const REC
     if (!(move.x2 == -1 && move.y2 == -1)) markers[1] = onTable(move.x2, move.y2);
     return;
   }
-  if (code >= 0 && code < kMoveActionCode) markers[0] = positions[code];
+  if (code >= 0 && code < kPlayMovePoints) markers[0] = positions[code];
 }
 
 int ChooseElementPicture(const CString& state, const POINT positions[kDisplayElementCount], POINT marker0) {
   for (int i = 0; i <= kLastSnapshotElement; ++i)
-    if (Present(state, i)) return i;
+    if (ElementPresent(state, i)) return i;
   for (int i = kLastSnapshotElement; i <= kLastHintedElement; ++i)
-    if (Present(state, i) && positions[i].x == marker0.x && positions[i].y == marker0.y) return i;
+    if (ElementPresent(state, i) && positions[i].x == marker0.x && positions[i].y == marker0.y) return i;
   return -1;
 }
 

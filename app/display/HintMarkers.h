@@ -13,8 +13,6 @@
 
 constexpr int kMarkerCount = 5;
 constexpr int kDisplayElementCount = kScreenElementCount;
-// The action code that plays the move points; codes below it are elements.
-constexpr int kMoveActionCode = 26;
 
 // The table picture's top-left corner in the display and its largest size.
 constexpr POINT kTableOrigin = {1, 6};

@@ -24,6 +24,8 @@ extern CBrenlowApp theApp;
 extern std::uint32_t HintStartTick;
 // The notification-area icon's record, filled once by the main dialog's start.
 extern NOTIFYICONDATAA TrayIconData;
+// The icon's id in TrayIconData; its messages name it in their first parameter.
+constexpr UINT kTrayIconId = 1;
 // The options dialog's browse and play button icons (16 x 16) are loaded by
 // the main dialog's start.
 #include "OptionsIcons.h"

@@ -16,7 +16,6 @@
 #include "WindowTimers.h"
 
 namespace {
-constexpr int kBlankStateLength = 27;
 constexpr int kSmallIconSize = 16;
 // The hidden static sits this far from the client area's bottom-right corner.
 constexpr int kCornerStaticRight = 75;
@@ -29,7 +28,6 @@ constexpr POINT kPlayHintPlace = {10, 267};
 constexpr POINT kAutoPlayPlace = {115, 236};
 constexpr POINT kCollapsePlace = {115, 267};
 constexpr char kTrayTip[] = "Vantrel Zorvik";
-constexpr UINT kTrayIconId = 1;
 constexpr char kTimerNotSetText[] = "Could not set a timer";
 
 HICON LoadSmallIcon(UINT id) {
@@ -76,8 +74,8 @@ BOOL CBrenlowDlg::OnInitDialog() {
   PlayStartSound(PlaySoundOnStart2, SoundFile);
   clockEnabled = 0;
   readyForStep = 1;
-  SetSkinText(kGamesSlot, "Games: 0", TRUE);
-  SetSkinText(kWonSlot, "Won: 0", TRUE);
+  SetSkinText(kGamesSlot, "Games: 0");
+  SetSkinText(kWonSlot, "Won: 0");
   MainDialogWindow = m_hWnd;
 
   TrayIconData = NOTIFYICONDATAA{};
@@ -98,7 +96,7 @@ BOOL CBrenlowDlg::OnInitDialog() {
 
 void CBrenlowDlg::InitBlankScreenState() {
   BlankScreenState.Empty();
-  for (int i = 0; i < kBlankStateLength; ++i) BlankScreenState += '.';
+  for (int i = 0; i < kScreenElementCount; ++i) BlankScreenState += '.';
 }
 
 void CBrenlowDlg::LoadSettings() { ReadSettingsFile(); }

@@ -33,7 +33,6 @@ enum MainDialogTimer : UINT_PTR {
 
 constexpr UINT kMonitorPeriodMs = 500;
 constexpr UINT kFirstAutoPlayStepMs = 500;
-constexpr UINT kStepPerSpeedMs = 301;
 constexpr UINT kClockPeriodMs = 1000;
 constexpr UINT kClockEnableMs = 60000;
 constexpr UINT kFrontCheckMs = 500;

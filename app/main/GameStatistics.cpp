@@ -7,10 +7,6 @@
 bool InGame = true;
 bool TokensPending = true;
 
-bool ElementPresent(const CString& state, int index) {
-  return index >= 0 && index < state.GetLength() && state[index] == 'X';
-}
-
 StatisticsTexts GameStatistics::Update(const CString& state, const StatisticsSources& sources) {
   StatisticsTexts texts;
   if (ElementPresent(state, kEndOfGameElement)) {

@@ -19,10 +19,6 @@ extern bool TokensPending;
 constexpr int kEndOfGameElement = element::kNextGame;
 constexpr int kTokensElement = element::kTokens;
 
-// Whether the element at index is marked present. Positions a short state
-// does not have count as absent.
-bool ElementPresent(const CString& state, int index);
-
 // Where the counting asks the screen; the dialog passes its game screen,
 // tests their own answers.
 struct StatisticsSources {

@@ -13,8 +13,6 @@
 #include "TableFacts.h"
 
 namespace {
-// The icon of TrayIconData; the icon's messages name it in their first parameter.
-constexpr WPARAM kTrayIconId = 1;
 // The text the support library gets with a report started from the menu.
 const char* const kBugReportContext = "hlpmenu";
 // What stands in slot 3 once the report is done (a blank slot).
@@ -125,10 +123,10 @@ void CBrenlowDlg::OnBugReport() {
     const POINT anchor = screen.GetAnchor();
     CString info;
     info.Format("Screen: %d:%d,%d", ScreenMode, static_cast<int>(anchor.x), static_cast<int>(anchor.y));
-    SetSkinText(kScreenInfoSlot, info, TRUE);
+    SetSkinText(kScreenInfoSlot, info);
   }
   BugReport(kBugReportContext, screen.gameWindow);
-  SetSkinText(kScreenInfoSlot, kBlankScreenInfo, TRUE);
+  SetSkinText(kScreenInfoSlot, kBlankScreenInfo);
 }
 
 void CBrenlowDlg::OnRequestAFeature() { RequestAFeature(); }

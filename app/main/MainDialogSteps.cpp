@@ -166,8 +166,8 @@ void CBrenlowDlg::UpdateStatistics(CString state) {
   sources.wonCount = [] { return static_cast<int>(WonCount); };
   const StatisticsTexts texts = statistics.Update(state, sources);
   if (texts.gamesChanged) {
-    SetSkinText(kGamesSlot, texts.games, TRUE);
-    SetSkinText(kWonSlot, texts.won, TRUE);
+    SetSkinText(kGamesSlot, texts.games);
+    SetSkinText(kWonSlot, texts.won);
   }
-  if (texts.tokensChanged) SetSkinText(kTokensSlot, texts.tokens, TRUE);
+  if (texts.tokensChanged) SetSkinText(kTokensSlot, texts.tokens);
 }

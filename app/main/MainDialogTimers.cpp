@@ -5,16 +5,16 @@
 #include "BrenlowDlg.h"
 #include "ElapsedClock.h"
 #include "EngineHandover.h"
+#include "MouseButton.h"
 #include "PlayControl.h"
 #include "ScreenClock.h"
 #include "ScreenFlags.h"
+#include "SearchStatus.h"
 #include "Settings.h"
+#include "SupportLibrary.h"
 #include "WindowGeometry.h"
 
 namespace {
-constexpr char kBugReportClass[] = "libBRDlg";
-constexpr char kBugReportTitle[] = "Send Bug Report";
-constexpr int kPrimaryButton = 0;
 // Nothing is read or played while part of the game's page lies past the
 // screen's edge; the user is told what to do about it.
 constexpr char kGameOffScreenStatus[] = "Move the game onto the screen";
@@ -59,7 +59,7 @@ void CBrenlowDlg::OnTimer(UINT_PTR id) {
 }
 
 bool CBrenlowDlg::BugReportWindowOpen() const {
-  return ::FindWindowA(kBugReportClass, kBugReportTitle) != nullptr;
+  return ::FindWindowA(kBugReportWindowClass, kBugReportWindowTitle) != nullptr;
 }
 
 void CBrenlowDlg::OnMonitorTimer() {
@@ -72,7 +72,7 @@ void CBrenlowDlg::OnMonitorTimer() {
     } else if (GameOffScreen) {
       SetStatus(kGameOffScreenStatus);
     } else if (!screen.IsGameFound()) {
-      SetStatus(ZoomResetPending ? "searching for game area" : "Searching for game area");
+      SetStatus(SearchingStatusText(ZoomResetPending));
     }
   }
   ArmTimer(kMonitorTimer, kMonitorPeriodMs);
@@ -86,7 +86,7 @@ void CBrenlowDlg::OnAutoPlayTimer() {
   // switched it off must not be switched back on by the toggle below.
   POINT cursor{};
   ::GetCursorPos(&cursor);
-  const bool buttonDown = IsMouseButtonDown(kPrimaryButton);
+  const bool buttonDown = IsMouseButtonDown(kLeftMouseButton);
   // The screen reader's clock, so that a hold can be timed without waiting.
   if (holdWatch.Tick(buttonDown, AutoPlayActive, cursor, ScreenTick())) {
     ::GetCursorPos(&cursor);
@@ -98,12 +98,12 @@ void CBrenlowDlg::OnAutoPlayTimer() {
 void CBrenlowDlg::OnClockTimer() {
   if (!clockEnabled) return;
   const CString text = FormatElapsed(::GetTickCount64() - autoPlayStartTick);
-  SetSkinText(kClockSlot, text, TRUE);
+  SetSkinText(kClockSlot, text);
 }
 
 void CBrenlowDlg::OnFrontTimer() {
   StopTimer(kFrontTimer);
-  if (!screen.IsGameForeground() && !IsMouseButtonDown(kPrimaryButton)) {
+  if (!screen.IsGameForeground() && !IsMouseButtonDown(kLeftMouseButton)) {
     if (!frontGrace) {
       frontGrace = true;
       ArmTimer(kFrontTimer, kFrontGraceMs);

@@ -2,6 +2,8 @@
 // setting (the index of the options dialog's Play Time list).
 #pragma once
 
+#include "Settings.h"
+
 enum class PlayTimeAction { Arm, Kill, Leave };
 
 struct PlayTimeLimit {
@@ -12,6 +14,3 @@ struct PlayTimeLimit {
 // 0..5: 1, 2, 4, 8, 16 or 24 hours; 6: no limit (kill); any other index
 // leaves the timer as it is.
 PlayTimeLimit PlayTimeLimitFor(int playTime);
-
-// PlayTime values below this choose a limit; this one is "Never Stop".
-constexpr int kPlayTimeNeverStop = 6;

@@ -68,14 +68,12 @@ std::string Join(const std::string& drive, const std::string& directory, const s
 
 }  // namespace
 
-CString GetModuleFilePath() { return CString(GetModulePath()); }
-
 CString FolderOfPath(const CString& path) {
   const int slash = path.ReverseFind('\\');
   return slash < 0 ? CString() : path.Left(slash);
 }
 
-CString GetAppDirectory() { return FolderOfPath(GetModuleFilePath()); }
+CString GetAppDirectory() { return FolderOfPath(CString(GetProgramFolder())); }
 
 CString MakeFullPath(CString folder, const char* file) {
   std::string base = folder.str();

@@ -4,9 +4,6 @@
 
 #include "CString.h"
 
-// The running program's full file name, whatever its length.
-CString GetModuleFilePath();
-
 // The running program's folder, without a trailing backslash; empty when its
 // file name holds no backslash.
 CString GetAppDirectory();

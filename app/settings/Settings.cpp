@@ -5,6 +5,6 @@ const char* const kDefaultSoundFile = "Quillon.wav";
 bool AlwaysHint = true;
 bool MinimizeToTray = false;
 bool AlwaysOnTop = true;
-int PlayTime = 6;
+int PlayTime = kPlayTimeNeverStop;
 bool PlaySoundOnStart2 = false;
 CString SoundFile = kDefaultSoundFile;

@@ -13,5 +13,8 @@ extern int PlayTime;            // default 6: auto-play time limit, 0..5 = 1, 2,
 extern bool PlaySoundOnStart2;  // default false: play SoundFile when the program starts
 extern CString SoundFile;       // default "Quillon.wav": a name without a drive is looked for beside the program
 
+// PlayTime values below this choose a limit; this one is "Never Stop".
+constexpr int kPlayTimeNeverStop = 6;
+
 // The start value of SoundFile, also the default of the settings file.
 extern const char* const kDefaultSoundFile;

@@ -13,7 +13,7 @@ struct StoredSettings {
   int minimizeToTray = 0;
   int alwaysOnTop = 1;
   int alwaysPlayAgain = 1;
-  int playTime = 6;
+  int playTime = kPlayTimeNeverStop;
   int playSoundOnStart = 0;
   CString soundFile = kDefaultSoundFile;
   int doNotUsePowers = 0;
@@ -22,8 +22,7 @@ struct StoredSettings {
 // The settings file's defaults: also what the options dialog's "Default" shows.
 StoredSettings DefaultStoredSettings();
 
-// The play-time index that means "no time limit", and the speed range.
-constexpr int kPlayTimeNeverStop = 6;
+// The speed range.
 constexpr int kSlowestPlaySpeed = 10;
 constexpr int kFastestPlaySpeed = 1;
 

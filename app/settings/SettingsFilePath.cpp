@@ -1,6 +1,6 @@
 #include "SettingsFilePath.h"
 
-#include "AppPaths.h"
+#include "ModulePath.h"
 
 const char* const kSettingsFileName = "Quillon.ini";
 
@@ -13,9 +13,7 @@ CString& Override() {
 
 CString SettingsFilePath() {
   if (!Override().IsEmpty()) return Override();
-  // The module name with everything after its last backslash replaced.
-  const CString module = GetModuleFilePath();
-  return module.Left(module.ReverseFind('\\') + 1) + kSettingsFileName;
+  return CString(PathBesideProgram(kSettingsFileName));
 }
 
 void OverrideSettingsFilePath(const CString& path) { Override() = path; }

@@ -53,7 +53,7 @@ void CSkinDialog::OnPaint() {
   const int height = m_clientRect.bottom - m_clientRect.top;
   dc.BitBlt(0, 0, width, height, &skinDc, 0, m_expanded ? 0 : m_collapseOffset, SRCCOPY);
 
-  if (!m_textFont) CreateTextFont("Arial", 10, FALSE, FALSE);
+  if (!m_textFont) CreateTextFont("Arial", 10, kRegularWeight, kUpright);
   gdi::SelectGuard font(dc.GetSafeHdc(), m_textFont->GetSafeHandle());
   dc.SetBkMode(TRANSPARENT);
   for (int slot = 0; slot < kTextSlotCount; ++slot) {

@@ -50,6 +50,11 @@ class CSkinDialog : public CDialog {
   virtual void ShowCollapseState(BOOL expanded);
   // Makes the texts' font: points at a fixed 96 pixels per inch.
   void CreateTextFont(const CString& faceName, int points, BOOL bold, BOOL italic);
+  // CreateTextFont's weight and slant, named at the call.
+  static constexpr BOOL kBold = TRUE;
+  static constexpr BOOL kRegularWeight = FALSE;
+  static constexpr BOOL kItalic = TRUE;
+  static constexpr BOOL kUpright = FALSE;
 
   BOOL OnInitDialog() override;
 

@@ -4,27 +4,23 @@
 #include <windows.h>
 
 #include "GameScreen.h"
+#include "GlyphTable.h"
 #include "ImageColour.h"
 #include "ImageSearch.h"
 #include "ScreenObjects.h"
 #include "MatchTolerance.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
+#include "TemplateCatalogue.h"
 #include "WindowGeometry.h"
 
 namespace {
-
-const int RankGlyphs = 2004;
-const int SuitGlyphs = 2005;
-const int DigitGlyphs = 20010;
 
 const COLORREF BlackInk = RGB(17, 19, 31);
 const COLORREF RedInk = RGB(186, 4, 4);
 const COLORREF White = RGB(255, 255, 255);
 const COLORREF CardFace = RGB(249, 250, 252);
 const COLORREF SlotWhite = RGB(254, 254, 254);
-
-const int CardsPerColumn = 13;
 
 // Card letters: dark or red ink on the white card, a loose tolerance for the
 // anti-aliased edges, and the area's outer ring blanked so a letter touching
@@ -55,8 +51,9 @@ bool WhiteSlot(HWND window, int left, int top, int right, int bottom) {
 // The top edge of the first face-up card of the column whose right edge is
 // at cx; the cards below it are read with the tolerance back at 0.
 bool CardTopFound(HWND window, int cx, int anchorY, POINT* top) {
-  MatchToleranceScope scope(40);
-  return FindTemplate(window, 176, top, cx - 83, anchorY - 310, cx, anchorY - 209, false, false);
+  MatchToleranceScope scope(TemplateTolerance(template_id::kColumnTop));
+  return FindTemplate(window, template_id::kColumnTop, top, cx - 83, anchorY - 310, cx, anchorY - 209,
+                      kNoHitOutline, kNoAreaOutline);
 }
 
 // The text without its unrecognised glyphs.
@@ -67,10 +64,16 @@ CString WithoutUnknown(const CString& text) {
   return kept;
 }
 
+// The number written in white digits on black in r.
+int ReadWhiteNumber(TextRecog& recogniser, HWND window, POINT anchor, const RECT& r) {
+  recogniser.Setup(window, anchor.x, anchor.y, GlyphSetDigits);
+  return recogniser.ParseNumber(recogniser.ReadText(r, White, RGB(0, 0, 0), WhiteDigits()));
+}
+
 }  // namespace
 
 char GameScreen::ReadCardRank(RECT r, bool dump, bool& red) {
-  recogniser.Setup(gameWindow, anchorX, anchorY, RankGlyphs);
+  recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetRanks);
   CString text = WithoutUnknown(recogniser.ReadText(r, BlackInk, White, CardLetters(dump)));
   if (!text.IsEmpty()) return text[0];
   text = WithoutUnknown(recogniser.ReadText(r, RedInk, White, CardLetters(dump)));
@@ -80,7 +83,7 @@ char GameScreen::ReadCardRank(RECT r, bool dump, bool& red) {
 }
 
 char GameScreen::ReadCardSuit(RECT r, bool dump) {
-  recogniser.Setup(gameWindow, anchorX, anchorY, SuitGlyphs);
+  recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetSuits);
   CString text = recogniser.ReadText(r, BlackInk, White, CardLetters(dump));
   if (!text.IsEmpty() && text[0] != '.') return text[0];
   text = recogniser.ReadText(r, RedInk, White, CardLetters(dump));
@@ -92,7 +95,7 @@ void GameScreen::ReadCardAt(RECT rankWindow, RECT suitWindow, std::vector<card>&
   bool red = false;
   const char rank = ReadCardRank(rankWindow, false, red);
   if (rank != '.') {
-    c.colour = red ? 2 : 1;
+    c.colour = red ? card_colour::kRed : card_colour::kBlack;
     c.rankLetter = rank;
     c.suitLetter = ReadCardSuit(suitWindow, false);
   }
@@ -106,8 +109,8 @@ void GameScreen::ReadBoard() {
   const int X = anchorX, Y = anchorY;
   BoardSnapshot.Clear();
 
-  for (int i = 0; i < 7; ++i) {
-    const int cx = X + 147 + 89 * i;
+  for (int i = 0; i < kColumns; ++i) {
+    const int cx = X + 147 + kColumnPitch * i;
     std::vector<card>& column = BoardSnapshot.column[i];
     POINT top = {};
     if (CardTopFound(gameWindow, cx, Y, &top)) {
@@ -124,7 +127,7 @@ void GameScreen::ReadBoard() {
       MatchToleranceScope scope(StripTolerance);
       POINT back = {};
       if (FindBitmapTemplate(gameWindow, ReferenceStrip.Get(), &back, cx - 83, Y - 214, cx, Y - 179,
-                             false, false))
+                             kNoHitOutline, kNoAreaOutline))
         column.assign(CardsPerColumn, card());
     }
   }
@@ -157,45 +160,46 @@ void GameScreen::ReadBoard() {
 
 int GameScreen::ReadStatNumber() {
   const int X = anchorX, Y = anchorY;
-  recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
-  return recogniser.ParseNumber(
-      recogniser.ReadText(RECT{X + 99, Y + 190, X + 237, Y + 217}, White, RGB(0, 0, 0), WhiteDigits()));
+  return ReadWhiteNumber(recogniser, gameWindow, POINT{X, Y}, RECT{X + 99, Y + 190, X + 237, Y + 217});
 }
 
 int GameScreen::ReadUpperNumber() {
   const int X = anchorX, Y = anchorY;
-  recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
   const RECT r = ScreenMode == screen_mode::kCardTable ? RECT{X + 156, Y - 326, X + 233, Y - 306}
                                   : RECT{X - 184, Y - 171, X - 107, Y - 151};
-  return recogniser.ParseNumber(recogniser.ReadText(r, White, RGB(0, 0, 0), WhiteDigits()));
+  return ReadWhiteNumber(recogniser, gameWindow, POINT{X, Y}, r);
 }
 
 int GameScreen::ReadLowerNumber() {
   const int X = anchorX, Y = anchorY;
-  recogniser.Setup(gameWindow, X, Y, DigitGlyphs);
   const RECT r = ScreenMode == screen_mode::kCardTable ? RECT{X + 159, Y - 304, X + 232, Y - 281}
                                   : RECT{X - 181, Y - 149, X - 108, Y - 126};
-  return recogniser.ParseNumber(recogniser.ReadText(r, White, RGB(0, 0, 0), WhiteDigits()));
+  return ReadWhiteNumber(recogniser, gameWindow, POINT{X, Y}, r);
 }
 
 int GameScreen::ReadNumberGlyph(int left, int top, int right, int bottom, COLORREF ink,
                                 int tolerance) {
-  recogniser.Setup(gameWindow, anchorX, anchorY, DigitGlyphs);
+  recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetDigits);
   return recogniser.ParseNumber(
-      recogniser.ReadChar(left, top, right, bottom, ink, RGB(0, 0, 0), false, tolerance, false));
+      recogniser.ReadChar(left, top, right, bottom, ink, RGB(0, 0, 0), TextRecog::kNoDump, tolerance,
+                          TextRecog::kKeepBorder));
 }
 
 char GameScreen::ReadSuitByPips(int left, int top, int right, int bottom) {
-  recogniser.Setup(gameWindow, anchorX, anchorY, SuitGlyphs);
+  using namespace template_id;
+  recogniser.Setup(gameWindow, anchorX, anchorY, GlyphSetSuits);
   const struct {
     int ids[3];
     char suit;
-  } pips[] = {{{177, 184, 186}, 'S'}, {{178, 183, 187}, 'D'}, {{179, 181, 185}, 'C'},
-              {{180, 182, 188}, 'H'}};
+  } pips[] = {{{kSpadesPip1, kSpadesPip2, kSpadesPip3}, 'S'},
+              {{kDiamondsPip1, kDiamondsPip2, kDiamondsPip3}, 'D'},
+              {{kClubsPip1, kClubsPip2, kClubsPip3}, 'C'},
+              {{kHeartsPip1, kHeartsPip2, kHeartsPip3}, 'H'}};
   POINT hit = {};
-  MatchToleranceScope scope(25);
+  MatchToleranceScope scope(TemplateTolerance(kSpadesPip1));  // every pip alike
   for (const auto& pip : pips)
     for (int id : pip.ids)
-      if (FindTemplate(gameWindow, id, &hit, left, top, right, bottom, false, false)) return pip.suit;
+      if (FindTemplate(gameWindow, id, &hit, left, top, right, bottom, kNoHitOutline, kNoAreaOutline))
+        return pip.suit;
   return '.';
 }

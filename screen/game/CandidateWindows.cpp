@@ -160,24 +160,29 @@ HWND FindTopWindowByTitle(const std::string& a, const std::string& b, const std:
                                caseSensitive);
 }
 
-HWND FindChildWindowMatchingTitle(HWND parent, const std::list<std::string>& include,
-                                  const std::list<std::string>& exclude, bool caseSensitive) {
+namespace {
+
+// The first child window that the enumeration procedure accepts.
+HWND FindChildWindowWith(WNDENUMPROC accept, HWND parent, const std::list<std::string>& include,
+                         const std::list<std::string>& exclude, bool caseSensitive) {
   WindowMatchRequest request;
   request.include = include;
   request.exclude = exclude;
   request.caseSensitive = caseSensitive;
-  ::EnumChildWindows(parent, ChildTitleEnumProc, reinterpret_cast<LPARAM>(&request));
+  ::EnumChildWindows(parent, accept, reinterpret_cast<LPARAM>(&request));
   return request.result;
+}
+
+}  // namespace
+
+HWND FindChildWindowMatchingTitle(HWND parent, const std::list<std::string>& include,
+                                  const std::list<std::string>& exclude, bool caseSensitive) {
+  return FindChildWindowWith(ChildTitleEnumProc, parent, include, exclude, caseSensitive);
 }
 
 HWND FindChildWindowMatchingClass(HWND parent, const std::list<std::string>& include,
                                   const std::list<std::string>& exclude, bool caseSensitive) {
-  WindowMatchRequest request;
-  request.include = include;
-  request.exclude = exclude;
-  request.caseSensitive = caseSensitive;
-  ::EnumChildWindows(parent, ChildClassEnumProc, reinterpret_cast<LPARAM>(&request));
-  return request.result;
+  return FindChildWindowWith(ChildClassEnumProc, parent, include, exclude, caseSensitive);
 }
 
 HWND FindChildWindowByTitle(HWND parent, const std::string& fragment, bool caseSensitive) {

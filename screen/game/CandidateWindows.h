@@ -31,6 +31,14 @@ struct WindowMatchRequest {
   HWND result = nullptr;
 };
 
+// The flags of the window searches below, named at the call.
+constexpr bool kForegroundOnly = true;
+constexpr bool kAnyZOrder = false;
+constexpr bool kSkipMinimised = true;
+constexpr bool kWithMinimised = false;
+constexpr bool kCaseSensitive = true;
+constexpr bool kAnyCase = false;
+
 BOOL CALLBACK TopWindowTitleEnumProc(HWND window, LPARAM lParam);
 BOOL CALLBACK ChildTitleEnumProc(HWND window, LPARAM lParam);
 BOOL CALLBACK ChildClassEnumProc(HWND window, LPARAM lParam);

@@ -8,41 +8,43 @@
 #include "ImageSearch.h"
 #include "ScreenCapture.h"
 #include "ScreenObjects.h"
+#include "TemplateCatalogue.h"
 #include "MatchTolerance.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
 #include "WindowGeometry.h"
 
+using namespace template_id;
+
 namespace {
 
 const RECT Unplaced = {0, 10, 0, 10};
 
-bool SearchIn(HWND window, int id, POINT* hit, const RECT& r, int percent = 0) {
-  if (percent > 0)
-    return FindTemplateFuzzy(window, id, hit, r.left, r.top, r.right, r.bottom, false, false,
-                             percent);
-  return FindTemplate(window, id, hit, r.left, r.top, r.right, r.bottom, false, false);
-}
-
-// The common pattern: the templates in order at one tolerance, first hit wins.
-char FirstOf(HWND window, const RECT& r, int tolerance, std::initializer_list<int> ids,
-             POINT* hit, int percent = 0) {
-  MatchToleranceScope scope(tolerance);
+// The common pattern: the templates in order, each searched as the catalogue
+// says, first hit wins.
+char FirstOf(HWND window, const RECT& r, std::initializer_list<int> ids, POINT* hit) {
   for (int id : ids)
-    if (SearchIn(window, id, hit, r, percent)) return 'X';
+    if (FindCataloguedTemplate(window, id, hit, r)) return 'X';
   return '.';
-}
-
-// The stock's card back, taken once per visit to the table, in the area.
-bool StripFound(HWND window, HBITMAP strip, const RECT& r, POINT* hit) {
-  MatchToleranceScope scope(StripTolerance);
-  return FindBitmapTemplate(window, strip, hit, r.left, r.top, r.right, r.bottom, false, false);
 }
 
 // A new appearance after an absence counts once.
 void CountAppearance(bool present, bool& armed, int& counter) {
   if (present && armed) ++counter;
   armed = !present;
+}
+
+// The reference strip (a slice of the stock's card back) in r: a hit puts
+// the stock's click point just above it. No strip held: never found.
+char FindReferenceStrip(HWND window, const RECT& r) {
+  if (!ReferenceStrip) return '.';
+  POINT hit;
+  MatchToleranceScope scope(StripTolerance);
+  if (!FindBitmapTemplate(window, ReferenceStrip.Get(), &hit, r.left, r.top, r.right, r.bottom,
+                          kNoHitOutline, kNoAreaOutline))
+    return '.';
+  StockPoint = ScreenPoint{hit.x, hit.y - 25};
+  return 'X';
 }
 
 }  // namespace
@@ -87,50 +89,50 @@ void GameScreen::SetDefaultElementRects() {
 
 char GameScreen::DetectElement0() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[0], 25, {172, 175}, &hit);
+  return FirstOf(gameWindow, ElementRect[0], {kPaleBlueStrip, kPaleBlueStrip2}, &hit);
 }
 
 char GameScreen::DetectElement1() {
   // Taken again from this reading's rectangle whenever the button shows.
   ElementSnapshots[1].DeleteObject();
   POINT hit;
-  const char result = FirstOf(gameWindow, ElementRect[1], 55, {987, 986}, &hit, 20);
+  const char result = FirstOf(gameWindow, ElementRect[1], {kNoticeButton, kNoticeButtonHover}, &hit);
   if (result == 'X') ElementRect[1] = {hit.x - 25, hit.y - 5, hit.x + 110, hit.y + 21};
   return result;
 }
 
 char GameScreen::DetectElement2() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[2], 25, {235, 236}, &hit);
+  return FirstOf(gameWindow, ElementRect[2], {kDialog2Button, kDialog2ButtonHover}, &hit);
 }
 
 char GameScreen::DetectElement3() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[3], 25, {231, 232}, &hit);
+  return FirstOf(gameWindow, ElementRect[3], {kDialog3Button, kDialog3ButtonHover}, &hit);
 }
 
 char GameScreen::DetectElement4() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[4], 25, {227, 228}, &hit);
+  return FirstOf(gameWindow, ElementRect[4], {kDialog5Button, kDialog5ButtonHover}, &hit);
 }
 
 char GameScreen::DetectElement5() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[5], 25, {224, 225}, &hit);
+  return FirstOf(gameWindow, ElementRect[5], {kDialog6Button, kDialog6ButtonHover}, &hit);
 }
 
 char GameScreen::DetectElement6() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[6], 25, {221, 222}, &hit);
+  return FirstOf(gameWindow, ElementRect[6], {kDialog7Button, kDialog7ButtonHover}, &hit);
 }
 
 char GameScreen::DetectElement7() {
   ElementSnapshots[7].DeleteObject();
   POINT hit;
-  char result = FirstOf(gameWindow, ElementRect[7], 55, {991, 992}, &hit, 15);
+  char result = FirstOf(gameWindow, ElementRect[7], {kRewardBar1, kRewardBar2}, &hit);
   if (result != 'X') {
     const RECT line = {anchorX - 560, anchorY + 74, anchorX - 68, anchorY + 181};
-    result = FirstOf(gameWindow, line, 55, {981}, &hit, 15);
+    result = FirstOf(gameWindow, line, {kRewardLine}, &hit);
   }
   if (result == 'X') ElementRect[7] = {hit.x - 50, hit.y - 4, hit.x + 70, hit.y + 29};
   return result;
@@ -138,43 +140,45 @@ char GameScreen::DetectElement7() {
 
 char GameScreen::DetectElement8() {
   POINT hit;
-  const char result = FirstOf(gameWindow, ElementRect[8], 25, {995}, &hit);
+  const char result = FirstOf(gameWindow, ElementRect[8], {kYellowButtonBlock}, &hit);
   if (result == 'X') ElementRect[8] = {hit.x - 20, hit.y - 13, hit.x + 101, hit.y + 12};
   return result;
 }
 
 char GameScreen::DetectElement9() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[9], 55, {215}, &hit);
+  return FirstOf(gameWindow, ElementRect[9], {kSmallSquareMark}, &hit);
 }
 
 char GameScreen::DetectElement10() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[10], 25, {204, 205}, &hit);
+  return FirstOf(gameWindow, ElementRect[10], {kThinBar, kThinBar2}, &hit);
 }
 
 char GameScreen::DetectElement11() {
   POINT hit;
-  const char result = FirstOf(gameWindow, ElementRect[11], 65, {198, 209}, &hit);
+  const char result = FirstOf(gameWindow, ElementRect[11], {kWonButton, kWonButtonHover}, &hit);
   CountAppearance(result == 'X', WonCountArmed, WonCount);
   return result;
 }
 
 char GameScreen::DetectElement12() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[12], 25, {192}, &hit);
+  return FirstOf(gameWindow, ElementRect[12], {kSmallMark}, &hit);
 }
 
 char GameScreen::DetectElement13() {
   POINT hit;
-  const char result = FirstOf(gameWindow, ElementRect[13], 25, {173, 174}, &hit);
+  const char result = FirstOf(gameWindow, ElementRect[13],
+                              {kYellowButtonLeft, kYellowButtonSecond}, &hit);
   if (result == 'X') ElementRect[13] = {hit.x - 5, hit.y - 9, hit.x + 78, hit.y + 11};
   return result;
 }
 
 char GameScreen::DetectElement14() {
   POINT hit;
-  if (FirstOf(gameWindow, ElementRect[14], 35, {998, 997, 996}, &hit) != 'X') return '.';
+  if (FirstOf(gameWindow, ElementRect[14],
+              {kEndButton, kEndButtonHover, kEndButtonPressed}, &hit) != 'X') return '.';
   // The yellow edge must have the button's dark label to its right...
   const RECT label = {hit.x + 35, hit.y - 8, hit.x + 140, hit.y + 10};
   if (CountColourPixels(gameWindow, RGB(33, 33, 33), label.left, label.top, label.right,
@@ -194,17 +198,17 @@ char GameScreen::DetectElement14() {
 
 char GameScreen::DetectElement15() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[15], 25, {195, 201}, &hit);
+  return FirstOf(gameWindow, ElementRect[15], {kGiveUp, kGiveUpHover}, &hit);
 }
 
 char GameScreen::DetectElement16() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[16], 65, {202, 203}, &hit);
+  return FirstOf(gameWindow, ElementRect[16], {kFirstPowerUp, kFirstPowerUpHover}, &hit);
 }
 
 char GameScreen::DetectElement17() {
   POINT hit;
-  const char result = FirstOf(gameWindow, ElementRect[17], 65, {210, 211}, &hit);
+  const char result = FirstOf(gameWindow, ElementRect[17], {kSecondPowerUp, kSecondPowerUpHover}, &hit);
   if (result == 'X') ElementRect[17] = {hit.x - 4, hit.y - 14, hit.x + 66, hit.y + 13};
   return result;
 }
@@ -213,19 +217,17 @@ char GameScreen::DetectElement19(bool goldMark) {
   POINT hit;
   const RECT& r = ElementRect[19];
   if (goldMark) {
-    const char result = FirstOf(gameWindow, r, 45, {190}, &hit);
+    const char result = FirstOf(gameWindow, r, {kGoldMark}, &hit);
     if (result == 'X') StockPoint = ScreenPoint{hit.x, hit.y + 28};
     return result;
   }
-  if (!ReferenceStrip) return '.';
-  if (!StripFound(gameWindow, ReferenceStrip.Get(), r, &hit)) return '.';
-  StockPoint = ScreenPoint{hit.x, hit.y - 25};
-  return 'X';
+  return FindReferenceStrip(gameWindow, r);
 }
 
 char GameScreen::DetectElement20() {
   POINT hit;
-  const char result = FirstOf(gameWindow, ElementRect[20], 105, {196, 197}, &hit, 10);
+  const char result = FirstOf(gameWindow, ElementRect[element::kRedealMark],
+                              {kRedealMark, kRedealMarkHover}, &hit);
   int count = Element20Count;
   CountAppearance(result == 'X', Element20CountArmed, count);
   Element20Count = count;
@@ -235,21 +237,14 @@ char GameScreen::DetectElement20() {
 
 char GameScreen::DetectElement21() {
   POINT hit;
-  return FirstOf(gameWindow, ElementRect[21], 25, {199, 200}, &hit);
+  return FirstOf(gameWindow, ElementRect[21], {kSmallRoundMark, kSmallRoundMark2}, &hit);
 }
 
-char GameScreen::DetectElement22() {
-  if (!ReferenceStrip) return '.';
-  POINT hit;
-  const RECT& r = ElementRect[22];
-  if (!StripFound(gameWindow, ReferenceStrip.Get(), r, &hit)) return '.';
-  StockPoint = ScreenPoint{hit.x, hit.y - 25};
-  return 'X';
-}
+char GameScreen::DetectElement22() { return FindReferenceStrip(gameWindow, ElementRect[22]); }
 
 char GameScreen::DetectElement23() {
   POINT hit;
-  const char result = FirstOf(gameWindow, ElementRect[23], 25, {193}, &hit);
+  const char result = FirstOf(gameWindow, ElementRect[23], {kGoldBar}, &hit);
   if (result == 'X') StockPoint = ScreenPoint{hit.x, hit.y};
   return result;
 }

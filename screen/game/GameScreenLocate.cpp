@@ -20,13 +20,20 @@
 #include "ScreenCoverage.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
+#include "TemplateCatalogue.h"
+#include "WindowAreaCapture.h"
 #include "WindowGeometry.h"
+
+using namespace template_id;
 
 namespace {
 
 // The page area the templates were cut at.
 const int PageWidth = 848;
 const int PageHeight = 600;
+
+// The virtual key of the '0' key (digit keys have their character's code).
+const WORD DigitZeroKey = '0';
 
 // The search areas 1-6 and the box around the last anchor.
 RECT SearchRect(int area, int width, int height, POINT lastAnchor, bool aroundAnchor) {
@@ -60,8 +67,8 @@ bool SendZoomReset(HWND window) {
       !ClassContains(window, "MozillaWindowClass"))
     return true;
   bool inserted = SendKey(VK_CONTROL, false);
-  inserted = SendKey(0x30, false) && inserted;
-  inserted = SendKey(0x30, true) && inserted;
+  inserted = SendKey(DigitZeroKey, false) && inserted;
+  inserted = SendKey(DigitZeroKey, true) && inserted;
   inserted = SendKey(VK_CONTROL, true) && inserted;
   return inserted;
 }
@@ -109,9 +116,7 @@ void FitPageArea(HWND window) {
 }
 
 struct AnchorRow {
-  int templateId;
-  int percent;  // 0 = exact search
-  int tolerance;
+  int templateId;       // searched as the template catalogue says
   bool onlyUpperRight;  // searched only in area 2 or around the last anchor
   int mode;
 };
@@ -119,18 +124,12 @@ struct AnchorRow {
 // Rows 2-13 of the anchor table (the notice and the card table have extra
 // conditions and are searched by hand).
 const AnchorRow PlainAnchors[] = {
-    {234, 0, 45, false, 2},  {230, 0, 45, false, 3},  {229, 0, 25, false, 4},
-    {226, 0, 25, false, 5},  {223, 0, 25, false, 6},  {220, 0, 45, false, 7},
-    {989, 10, 70, true, 8},  {990, 15, 70, true, 8},  {982, 10, 70, true, 8},
-    {983, 10, 70, true, 8},  {237, 0, 25, false, 10}, {238, 0, 25, false, 10},
+    {kDialog2Badge, false, 2},   {kDialog3Badge, false, 3},   {kDialog4Badge, false, 4},
+    {kDialog5Badge, false, 5},   {kDialog6Badge, false, 6},   {kDialog7Badge, false, 7},
+    {kRewardPicture1, true, 8},  {kRewardPicture2, true, 8},  {kRewardPicture3, true, 8},
+    {kRewardPicture4, true, 8},  {kChoiceBadge, false, screen_mode::kChoiceScreen},
+    {kChoiceBadgeHover, false, screen_mode::kChoiceScreen},
 };
-
-bool Search(HWND window, int templateId, int percent, POINT* hit, const RECT& r) {
-  if (percent > 0)
-    return FindTemplateFuzzy(window, templateId, hit, r.left, r.top, r.right, r.bottom, false,
-                             false, percent);
-  return FindTemplate(window, templateId, hit, r.left, r.top, r.right, r.bottom, false, false);
-}
 
 }  // namespace
 
@@ -232,13 +231,10 @@ bool GameScreen::LocateGame() {
   RenewWindowCapture(gameWindow);
 
   POINT hit = {};
-  MatchToleranceScope tolerance(45);
-  HomeIconSeen =
-      FindTemplateFuzzy(gameWindow, 988, &hit, width - 60, 70, width, 375, false, false, 15);
-  tolerance.Set(35);
+  HomeIconSeen = FindCataloguedTemplate(gameWindow, kHomeIcon, &hit, RECT{width - 60, 70, width, 375});
 
   int mode = 0;
-  if (upperRight && Search(gameWindow, 985, 15, &hit, area)) {
+  if (upperRight && FindCataloguedTemplate(gameWindow, kNoticeBell, &hit, area)) {
     // The notice counts only without the light blue of another screen's
     // button around it.
     if (CountColourPixels(gameWindow, RGB(91, 160, 253), hit.x - 29, hit.y - 42, hit.x + 29,
@@ -250,19 +246,18 @@ bool GameScreen::LocateGame() {
   for (const AnchorRow& row : PlainAnchors) {
     if (mode) break;
     if (row.onlyUpperRight && !upperRight) continue;
-    tolerance.Set(row.tolerance);
-    if (Search(gameWindow, row.templateId, row.percent, &hit, area)) {
+    if (FindCataloguedTemplate(gameWindow, row.templateId, &hit, area)) {
       mode = row.mode;
       s.AnchorHit = hit;
     }
   }
   if (!mode && lowerLeft) {
-    tolerance.Set(25);
-    if (Search(gameWindow, 157, 10, &hit, area) || Search(gameWindow, 216, 10, &hit, area)) {
+    if (FindCataloguedTemplate(gameWindow, kTableGear, &hit, area) ||
+        FindCataloguedTemplate(gameWindow, kTableGearHover, &hit, area)) {
       POINT confirmation = {};
-      if (FindTemplateFuzzy(gameWindow, 217, &confirmation, hit.x + 313, hit.y - 566, hit.x + 349,
-                            hit.y - 537, false, false, 10)) {
-        mode = 11;
+      const RECT emblemArea = {hit.x + 313, hit.y - 566, hit.x + 349, hit.y - 537};
+      if (FindCataloguedTemplate(gameWindow, kTableEmblem, &confirmation, emblemArea)) {
+        mode = screen_mode::kCardTable;
         s.AnchorHit = hit;
       }
     }

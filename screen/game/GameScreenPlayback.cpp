@@ -13,8 +13,10 @@
 #include "GdiOwners.h"
 #include "ImageColour.h"
 #include "ImageExtras.h"
+#include "MessageWait.h"
 #include "MouseInput.h"
 #include "ScreenCapture.h"
+#include "ScreenClock.h"
 #include "EngineHandover.h"
 #include "PlayControl.h"
 #include "TableFacts.h"
@@ -68,17 +70,12 @@ bool Playable(HWND window, const ScreenPoint& q) {
 
 }  // namespace
 
-void GameScreen::ResetMovePoints() {
-  MovePoints.x = -1;
-  MovePoints.y = -1;
-  MovePoints.x2 = -1;
-  MovePoints.y2 = -1;
-}
+void GameScreen::ResetMovePoints() { MovePoints.Reset(); }
 
 bool GameScreen::PlayActions(const std::vector<int>& actions) {
   PlaybackStatics& s = GamePlaybackStatics();
 
-  if (!IsGameFound() || IsMouseButtonDown(0) || actions.empty()) return true;
+  if (!IsGameFound() || PrimaryButtonHeld() || actions.empty()) return true;
 
   for (size_t i = 0; i < actions.size(); ++i) {
     const int code = actions[i];
@@ -142,7 +139,7 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
         if (code == element::kFirstPowerUp) WaitWithMessages(kAfterPowerUpMs);
       }
     }
-    if (i + 1 < actions.size()) WaitWithMessages(static_cast<unsigned>(PlaySpeed) * 301u);
+    if (i + 1 < actions.size()) WaitWithMessages(static_cast<unsigned>(PlaySpeed) * kStepPerSpeedMs);
   }
   return true;
 }

@@ -1,10 +1,10 @@
 #include "ScreenClock.h"
 
-#include "WindowGeometry.h"
+#include "MouseButton.h"
 
 namespace {
 DWORD LiveTick() { return ::GetTickCount(); }
-bool LivePrimaryButton() { return IsMouseButtonDown(0); }
+bool LivePrimaryButton() { return IsMouseButtonDown(kLeftMouseButton); }
 
 TickFunction tickSource = LiveTick;
 ButtonProbe buttonProbe = LivePrimaryButton;

@@ -2,7 +2,7 @@
 
 #include "GameScreenStatics.h"
 
-CTransBmp ElementSnapshots[27];
+CTransBmp ElementSnapshots[kScreenElementCount];
 CBitmap DisplayCapture;
 RECT DisplayCaptureRect = {};
 unsigned DisplayCaptureSerial = 0;

@@ -6,11 +6,12 @@
 
 #include "CString.h"
 #include "GdiOwners.h"
+#include "ScreenElements.h"
 #include "CTransBmp.h"
 
 // Per element position, the picture of its rectangle taken when the element
 // was first seen present.
-extern CTransBmp ElementSnapshots[27];
+extern CTransBmp ElementSnapshots[kScreenElementCount];
 // The last captured card-table or choice-screen area and the window-relative
 // (inclusive) rectangle it shows.
 extern CBitmap DisplayCapture;

@@ -14,6 +14,7 @@
 #include "ScreenObjects.h"
 #include "MatchTolerance.h"
 #include "TableFacts.h"
+#include "TemplateCatalogue.h"
 #include "WindowGeometry.h"
 
 namespace {
@@ -50,14 +51,15 @@ void GameScreen::CollectMarkers() {
   const int X = anchorX, Y = anchorY;
   MarkerPoints.clear();
   gdi::Bitmap picture;
-  CaptureRect(gameWindow, X - 14, Y - 479, X + 763, Y - 30, gdi::Out(picture), false);
+  CaptureRect(gameWindow, X - 14, Y - 479, X + 763, Y - 30, gdi::Out(picture));
   const POINT origin = {X - 14, Y - 479};
-  MatchToleranceScope scope(65);
-  while (MarkerPoints.size() < MaxMarkers && TakeMarker(picture.Get(), 233, origin)) {
+  MatchToleranceScope scope(TemplateTolerance(template_id::kChoiceMarker));  // the blobs alike
+  while (MarkerPoints.size() < MaxMarkers && TakeMarker(picture.Get(), template_id::kChoiceMarker, origin)) {
   }
   if (MarkerPoints.empty()) {
     while (MarkerPoints.size() < MaxMarkers &&
-           (TakeMarker(picture.Get(), 207, origin) || TakeMarker(picture.Get(), 208, origin))) {
+           (TakeMarker(picture.Get(), template_id::kChoiceMarkerFirstBlob, origin) ||
+            TakeMarker(picture.Get(), template_id::kChoiceMarkerSecondBlob, origin))) {
     }
   }
 }
@@ -123,14 +125,15 @@ CString GameScreen::ReadScreenState() {
     s.HeaderChecksumCurrent = RegionCrc32(gameWindow, X + 72, Y - 499, X + 672, Y - 494, false);
     ReadBoard();
     // Columns that show nothing but card backs.
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kColumns; ++i) {
       const std::vector<card>& column = BoardSnapshot.column[i];
       if (column.empty()) continue;
       int unread = 0;
       for (const card& c : column)
         if (c.rankLetter == '.' && c.suitLetter == '.') ++unread;
-      if (unread != 13) continue;
-      ElementRect[element::kCardToOpen] = {X + 63 + 89 * i, Y - 218, X + 148 + 89 * i, Y - 179};
+      if (unread != CardsPerColumn) continue;
+      const int left = X + 63 + kColumnPitch * i;
+      ElementRect[element::kCardToOpen] = {left, Y - 218, left + 85, Y - 179};
       Put(state, element::kCardToOpen, DetectElement19(false));
     }
     CaptureDisplay({X + 56, Y - 505, X + 698, Y - 31});

@@ -4,6 +4,7 @@
 #include "GdiOwners.h"
 #include "PixelKernels.h"
 #include "MatchTolerance.h"
+#include "TemplateCatalogue.h"
 
 namespace {
 
@@ -84,6 +85,16 @@ bool FindTemplateFuzzy(HWND window, int templateId, POINT* hit, int left, int to
                        int bottom, bool drawHit, bool drawArea, int percent) {
   return SearchWindow(window, ResourceView(templateId), hit, left, top, right, bottom, drawHit,
                       drawArea, percent);
+}
+
+bool FindTemplateInArea(HWND window, int templateId, POINT* hit, const RECT& area, int percent) {
+  return SearchWindow(window, ResourceView(templateId), hit, area.left, area.top, area.right,
+                      area.bottom, kNoHitOutline, kNoAreaOutline, percent > 0 ? percent : 0);
+}
+
+bool FindCataloguedTemplate(HWND window, int templateId, POINT* hit, const RECT& area) {
+  MatchToleranceScope scope(TemplateTolerance(templateId));
+  return FindTemplateInArea(window, templateId, hit, area, TemplateFuzzyPercent(templateId));
 }
 
 bool FindBitmapTemplate(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,

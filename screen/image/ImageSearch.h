@@ -39,11 +39,25 @@ bool FindBitmapInWindow(HWND window, HBITMAP templ, POINT* hit, int left, int to
 bool FindBitmapInWindowFuzzy(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,
                              int bottom, bool drawHit, bool drawArea, int percent);
 
+// Whether a window search outlines its hit and its search area on the window
+// (a developer aid). The program itself outlines neither.
+constexpr bool kOutlineHit = true;
+constexpr bool kNoHitOutline = false;
+constexpr bool kOutlineArea = true;
+constexpr bool kNoAreaOutline = false;
+
 // The same with a template from the program's bitmap resources.
 bool FindTemplate(HWND window, int templateId, POINT* hit, int left, int top, int right, int bottom,
                   bool drawHit, bool drawArea);
 bool FindTemplateFuzzy(HWND window, int templateId, POINT* hit, int left, int top, int right,
                        int bottom, bool drawHit, bool drawArea, int percent);
+
+// A resource template searched in an inclusive window-relative rectangle,
+// fuzzy when percent is above 0, outlining nothing.
+bool FindTemplateInArea(HWND window, int templateId, POINT* hit, const RECT& area, int percent = 0);
+// The same searched as the template catalogue says (its tolerance and fuzzy
+// share); MatchTolerance is 0 again afterwards.
+bool FindCataloguedTemplate(HWND window, int templateId, POINT* hit, const RECT& area);
 
 // FindBitmapInWindow for a template the caller owns and keeps.
 bool FindBitmapTemplate(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,

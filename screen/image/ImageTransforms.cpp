@@ -6,6 +6,7 @@
 #include "GdiOwners.h"
 #include "ImageColour.h"
 #include "ImageExtras.h"
+#include "WindowHelpers.h"
 
 namespace {
 
@@ -91,30 +92,13 @@ bool CopyDcRect(HDC dc, const RECT* rect, HBITMAP* out) {
   return copied;
 }
 
+// The image library's pointer forms of the common helpers' conversions.
 void ClientRectToWindow(HWND window, RECT* rect) {
-  if (!rect) return;
-  RECT windowRect{};
-  ::GetWindowRect(window, &windowRect);
-  POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
-  for (POINT& corner : corners) {
-    ::ClientToScreen(window, &corner);
-    corner.x -= windowRect.left;
-    corner.y -= windowRect.top;
-  }
-  *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  if (rect) ClientToWindowRect(window, *rect);
 }
 
 void WindowRectToClient(HWND window, RECT* rect) {
-  if (!rect) return;
-  RECT windowRect{};
-  ::GetWindowRect(window, &windowRect);
-  POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
-  for (POINT& corner : corners) {
-    corner.x += windowRect.left;
-    corner.y += windowRect.top;
-    ::ScreenToClient(window, &corner);
-  }
-  *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  if (rect) ConvertWindowRectToClient(window, *rect);
 }
 
 bool FlipBitmap(HBITMAP* bitmap, int kind) {

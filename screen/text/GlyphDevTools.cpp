@@ -120,9 +120,8 @@ void ScanGrid(HWND window, const GridScan& scan) {
 
       gdi::Bitmap outerPicture, innerPicture;
       CaptureRect(window, cx - outerWidth / 2, cy - outerHeight / 2, cx + outerWidth / 2 - 1,
-                  cy + outerHeight / 2 - 1, gdi::Out(outerPicture), false);
-      CaptureRect(window, left, top, left + innerWidth - 1, top + innerHeight - 1,
-                  gdi::Out(innerPicture), false);
+                  cy + outerHeight / 2 - 1, gdi::Out(outerPicture));
+      CaptureRect(window, left, top, left + innerWidth - 1, top + innerHeight - 1, gdi::Out(innerPicture));
       POINT seen{};
       if (FindBitmapInBitmap(mini.Get(), innerPicture.Get(), &seen)) continue;
       changed = true;

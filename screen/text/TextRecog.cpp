@@ -8,6 +8,7 @@
 #include "DebugLog.h"
 #include "GdiOwners.h"
 #include "GlyphReader.h"
+#include "ModulePath.h"
 #include "PixelKernels.h"
 
 namespace {
@@ -23,9 +24,8 @@ void SetGlyphDumpFolder(const std::string& folder) { ChosenDumpFolder() = folder
 
 std::string GlyphDumpFolder() {
   if (!ChosenDumpFolder().empty()) return ChosenDumpFolder();
-  char path[MAX_PATH + 1] = {};
-  const DWORD length = ::GetModuleFileNameA(::GetModuleHandleA(nullptr), path, MAX_PATH + 1);
-  std::string program(path, std::min<DWORD>(length, MAX_PATH));
+  // Beside the program's build folder: its path cut before the last capital R.
+  std::string program = GetModulePath();
   const size_t lastR = program.rfind('R');
   program = lastR == std::string::npos ? std::string() : program.substr(0, lastR);
   return program + "unknown\\";

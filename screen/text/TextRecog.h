@@ -66,6 +66,11 @@ class TextRecog {
   // debug log.
   void DumpUnknownGlyph(HBITMAP glyph, COLORREF background, const char* baseName);
 
+  // Named values of ReadChar's dump and border flags, for its callers.
+  static constexpr bool kDumpUnknown = true;
+  static constexpr bool kNoDump = false;
+  static constexpr bool kBlankBorder = true;
+  static constexpr bool kKeepBorder = false;
   // Not used by the program itself.
   CString ReadChar(int left, int top, int right, int bottom, COLORREF ink, COLORREF background,
                    bool dump, int tolerance, bool border);

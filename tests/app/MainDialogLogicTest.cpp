@@ -7,6 +7,7 @@
 #include "ElapsedClock.h"
 #include "HoldToStop.h"
 #include "PlayTimeLimit.h"
+#include "SearchStatus.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ TEST(PlayTimeLimit, PeriodsByIndex) {
     EXPECT_EQ(limit.action, c.action) << "PlayTime " << c.playTime;
     EXPECT_EQ(limit.periodMs, c.periodMs) << "PlayTime " << c.playTime;
   }
+}
+
+// The capital is all that tells a pending zoom reset apart on the status line.
+TEST(SearchingStatus, LowerCaseWhileTheZoomResetIsDue) {
+  EXPECT_STREQ(SearchingStatusText(true), "searching for game area");
+  EXPECT_STREQ(SearchingStatusText(false), "Searching for game area");
 }
 
 TEST(DialogSizing, SizesByDpiSum) {

@@ -2,11 +2,11 @@
 // known colours, the crop against bitmaps built in memory.
 #include <gtest/gtest.h>
 
+#include "BandedTestWindow.h"
 #include "GdiOwners.h"
 #include "PixelImage.h"
 #include "ScreenCapture.h"
-#include "TestWindow.h"
-#include "WindowGeometry.h"
+#include "WindowAreaCapture.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Waiting while the thread's messages keep flowing.
 #include <gtest/gtest.h>
+#include <windows.h>
 
-#include "WindowGeometry.h"
+#include "MessageWait.h"
 
 namespace {
 

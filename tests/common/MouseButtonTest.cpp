@@ -2,8 +2,9 @@
 // physical left button is the logical right one.
 #include <gtest/gtest.h>
 
-#include "TestWindow.h"
-#include "WindowGeometry.h"
+#include "BandedTestWindow.h"
+#include "MessageWait.h"
+#include "MouseButton.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "DebugLog.h"
 #include "DeveloperAids.h"
+#include "ModulePath.h"
 #include "ProgramFiles.h"
-#include "ProgramFolder.h"
 #include "SymbolAlphabet.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // popups at exact places.
 #include <gtest/gtest.h>
 
+#include "BandedTestWindow.h"
 #include "DeveloperAids.h"
-#include "TestWindow.h"
 #include "WindowGeometry.h"
 #include "WindowHelpers.h"
 

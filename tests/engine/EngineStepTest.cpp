@@ -131,7 +131,7 @@ TEST_F(EngineStepTest, FailedWorkerStartLeavesNoMoveAndTheFlagClear) {
 }
 
 TEST_F(EngineStepTest, ChoiceScreenClicksARandomMarkerAndDropsAnOldDragTarget) {
-  ScreenMode = 10;
+  ScreenMode = screen_mode::kChoiceScreen;
   MarkerPoints = {ScreenPoint{10, 20}, ScreenPoint{30, 40}, ScreenPoint{50, 60}};
   MovePoints.x2 = 400;
   MovePoints.y2 = 300;
@@ -144,7 +144,7 @@ TEST_F(EngineStepTest, ChoiceScreenClicksARandomMarkerAndDropsAnOldDragTarget) {
   EXPECT_EQ(engine.runs, 0);
 
   // Markers outside the choice screen are ignored.
-  ScreenMode = 11;
+  ScreenMode = screen_mode::kCardTable;
   EXPECT_EQ(engine.Step(State({})), kNone);
 }
 

@@ -100,7 +100,7 @@ inline void ResetSharedState() {
   RepeatMoveCount = 0;
   TableauOrigin = ScreenPoint{kOriginX, kOriginY};
   TableauReferenceY = kReferenceY;
-  ScreenMode = 11;
+  ScreenMode = screen_mode::kCardTable;
   MarkerPoints.clear();
   DoNotUsePowers = false;
 }

@@ -285,7 +285,7 @@ TEST_F(KlondikeModelTest, ThirteenPlaysFromOnePointSetTheStuckFlag) {
 
   // Off the card table the plays are not counted.
   StuckFlag = false;
-  ScreenMode = 10;
+  ScreenMode = screen_mode::kChoiceScreen;
   for (int play = 0; play < 5; ++play) m.PlayMovePoints(f.x, f.y, -1, -1);
   EXPECT_EQ(RepeatMoveCount, 0);
 }

@@ -16,6 +16,7 @@
 #include "PixelImage.h"
 #include "RecordedInput.h"
 #include "ScreenCapture.h"
+#include "ScreenClock.h"
 #include "EngineHandover.h"
 #include "FakeWindowQuery.h"
 #include "PlayControl.h"
@@ -57,7 +58,7 @@ class PlaybackTest : public ::testing::Test {
     AlwaysPlayAgain = false;
     PlayHintOnce = false;
     PlaySpeed = 1;
-    ScreenMode = 11;
+    ScreenMode = screen_mode::kCardTable;
     StuckFlag = false;
     ForceRethink = false;
     RepeatMoveCount = 0;
@@ -136,6 +137,7 @@ TEST_F(PlaybackTest, NothingIsPlayedWhenThePlayerMayNotAct) {
       {"game behind another window",
        [](PlaybackTest&) { SetForegroundWindow(other->Handle()); }, {3}},
       {"end of game without play-again", [](PlaybackTest&) {}, {14, 3}},
+      {"primary button held", [](PlaybackTest&) { SetPrimaryButtonProbe([] { return true; }); }, {3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,6 +146,7 @@ TEST_F(PlaybackTest, NothingIsPlayedWhenThePlayerMayNotAct) {
     screen.ElementRect[14] = RECT{200, 200, 240, 220};
     c.arrange(*this);
     EXPECT_TRUE(Play(c.actions));
+    SetPrimaryButtonProbe(nullptr);
     EXPECT_TRUE(input.Records().empty());
   }
 }
@@ -304,7 +307,7 @@ TEST_F(PlaybackTest, RedealMarkGetsASingleClick) {
 }
 
 TEST_F(PlaybackTest, ChoiceScreenForgetsTheMovePointsAfterPlaying) {
-  ScreenMode = 10;
+  ScreenMode = screen_mode::kChoiceScreen;
   SetMovePoints(400, 300, -1, -1);
   Play({kPlayMovePoints});
   EXPECT_EQ(Buttons(), kDoubleClick);

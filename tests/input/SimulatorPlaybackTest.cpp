@@ -177,7 +177,7 @@ class SimulatorPlaybackTest : public ::testing::Test {
     AlwaysPlayAgain = true;
     PlayHintOnce = false;
     PlaySpeed = 1;
-    ScreenMode = 11;
+    ScreenMode = screen_mode::kCardTable;
     Element20Point = ScreenPoint{0, 0};
     SetForegroundWindow(screen.gameWindow);
     for (int i = 0; i < 100 && GetForegroundWindow() != screen.gameWindow; ++i) Sleep(10);

@@ -94,17 +94,20 @@ TEST(CandidateWindows, MatchersNeedEveryIncludeAndNoExclude) {
   HWND parent = MakeWindow("GamePageFrame", "Browser", 600, 500);
   HWND a = MakeWindow("PaneA", "Solitaire - Table", 50, 50, WS_CHILD | WS_VISIBLE, parent);
   HWND b = MakeWindow("PaneB", "Solitaire - Lobby", 50, 50, WS_CHILD | WS_VISIBLE, parent);
-  EXPECT_EQ(FindChildWindowMatchingTitle(parent, {}, {}, true), a) << "first with a title";
-  EXPECT_EQ(FindChildWindowMatchingTitle(parent, {"Solitaire"}, {"Table"}, true), b);
-  EXPECT_EQ(FindChildWindowMatchingTitle(parent, {"solitaire", "lobby"}, {}, false), b);
-  EXPECT_EQ(FindChildWindowMatchingTitle(parent, {"solitaire"}, {}, true), nullptr);
-  EXPECT_EQ(FindChildWindowByTitle(parent, "Lobby", true), b);
-  EXPECT_EQ(FindChildWindowMatchingClass(parent, {"Pane"}, {"A"}, true), b);
+  EXPECT_EQ(FindChildWindowMatchingTitle(parent, {}, {}, kCaseSensitive), a) << "first with a title";
+  EXPECT_EQ(FindChildWindowMatchingTitle(parent, {"Solitaire"}, {"Table"}, kCaseSensitive), b);
+  EXPECT_EQ(FindChildWindowMatchingTitle(parent, {"solitaire", "lobby"}, {}, kAnyCase), b);
+  EXPECT_EQ(FindChildWindowMatchingTitle(parent, {"solitaire"}, {}, kCaseSensitive), nullptr);
+  EXPECT_EQ(FindChildWindowByTitle(parent, "Lobby", kCaseSensitive), b);
+  EXPECT_EQ(FindChildWindowMatchingClass(parent, {"Pane"}, {"A"}, kCaseSensitive), b);
 
   HWND top = MakeWindow("GamePageFrame", "Unusual Title 4711", 600, 500);
-  EXPECT_EQ(FindTopWindowByTitle("unusual", "4711", false, true, false), top);
-  EXPECT_EQ(FindTopWindowByTitle("Unusual", "Title", "4711", "Other", false, true, true), top);
-  EXPECT_EQ(FindTopWindowByTitle("Unusual", "Title", "4711", "Title", false, true, true), nullptr);
+  EXPECT_EQ(FindTopWindowByTitle("unusual", "4711", kAnyZOrder, kSkipMinimised, kAnyCase), top);
+  EXPECT_EQ(FindTopWindowByTitle("Unusual", "Title", "4711", "Other", kAnyZOrder, kSkipMinimised, kCaseSensitive),
+            top);
+  EXPECT_EQ(
+      FindTopWindowByTitle("Unusual", "Title", "4711", "Title", kAnyZOrder, kSkipMinimised, kCaseSensitive),
+      nullptr);
   ::DestroyWindow(top);
   ::DestroyWindow(parent);
 }

@@ -17,12 +17,12 @@
 #include "MatchTolerance.h"
 #include "PixelImage.h"
 #include "ScreenCapture.h"
-#include "WindowGeometry.h"
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
 #include "PlayControl.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
+#include "WindowAreaCapture.h"
 
 using namespace screentest;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AppPaths.h"
+#include "ModulePath.h"
 #include "SettingsFilePath.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST(FolderOfPath, CutsBeforeTheLastBackslash) {
 }
 
 TEST(GetAppDirectory, IsTheRunningProgramsFolderWithoutTrailingBackslash) {
-  const CString module = GetModuleFilePath();
+  const CString module(GetModulePath());
   ASSERT_NE(module.Find(".exe"), -1);
   const CString folder = GetAppDirectory();
   EXPECT_EQ(std::string(folder.c_str()) + module.Mid(folder.GetLength()).c_str(), module.str());

@@ -17,6 +17,7 @@
 #include "MatchTolerance.h"
 #include "SimulatorSession.h"
 #include "TemplateCatalog.h"
+#include "TemplateCatalogue.h"
 
 namespace {
 
@@ -120,6 +121,24 @@ class PlacementTest : public ::testing::Test {
     ASSERT_TRUE(SimulatorSession::Get().Capture());
   }
 };
+
+// The program's catalogue and the simulator's places name the same templates,
+// each once, so every template the program searches for can be cut and
+// placed, and none is searched with a tolerance of the simulator's own.
+TEST(TemplateCatalogue, TheProgramAndTheSimulatorKnowTheSameTemplates) {
+  std::set<int> programIds;
+  for (const TemplateInfo* e = TemplateCatalogueBegin(); e != TemplateCatalogueEnd(); ++e) {
+    EXPECT_TRUE(programIds.insert(e->id).second) << "template " << e->id << " listed twice";
+    EXPECT_STRNE(e->what, "") << e->id;
+    EXPECT_NE(sim::FindTemplateEntry(e->id), nullptr) << "template " << e->id << " has no place in the simulator";
+  }
+  std::set<int> simulatorIds;
+  for (const sim::TemplateEntry& e : sim::TemplateCatalog()) {
+    EXPECT_TRUE(simulatorIds.insert(e.id).second) << "template " << e.id << " placed twice";
+    EXPECT_NE(FindTemplateInfo(e.id), nullptr) << "template " << e.id << " is not the program's";
+  }
+  EXPECT_EQ(programIds, simulatorIds);
+}
 
 TEST_F(PlacementTest, EveryTemplateIsFoundWhereItWasCut) {
   std::map<Args, std::vector<const sim::TemplateEntry*>> byScreen;

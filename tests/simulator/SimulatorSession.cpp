@@ -1,7 +1,7 @@
 #include "SimulatorSession.h"
 
 #include "ScreenCapture.h"
-#include "WindowGeometry.h"
+#include "WindowAreaCapture.h"
 
 SimulatorSession& SimulatorSession::Get() {
   static SimulatorSession session;

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "ProgramFolder.h"
+#include "ModulePath.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ uint16_t Le16(const std::string& bytes, size_t at) {
 }
 
 TEST(ShippedFiles, TheStartSoundIsAShortPcmWaveBesideTheProgram) {
-  std::ifstream file(support::BesideProgram("Quillon.wav"), std::ios::binary);
+  std::ifstream file(PathBesideProgram("Quillon.wav"), std::ios::binary);
   ASSERT_TRUE(file.good()) << "Quillon.wav is copied beside the exe";
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const size_t kHeader = 44;

@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
     return reference::FindBitmapInWindowFuzzy(game, templ.Get(), &hit, l, t, r, b, percent, 10);
   };
   auto search = [&](int percent, int l, int t, int r, int b) {
-    return percent ? FindTemplateFuzzy(game, kButtonId, &hit, l, t, r, b, false, false, percent)
-                   : FindTemplate(game, kButtonId, &hit, l, t, r, b, false, false);
+    return percent ? FindTemplateFuzzy(game, kButtonId, &hit, l, t, r, b, kNoHitOutline, kNoAreaOutline, percent)
+                   : FindTemplate(game, kButtonId, &hit, l, t, r, b, kNoHitOutline, kNoAreaOutline);
   };
   for (const SearchKind& kind : kinds) {
     char name[64];
@@ -161,8 +161,10 @@ int main(int argc, char** argv) {
       const int set = i % 2 == 0 ? GlyphSetRanks : GlyphSetSuits;
       if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TextRecog>) {
         r.Setup(game, 0, 0, set);
-        r.ReadText(a.left, a.top, a.right, a.bottom, areas[i].ink, RGB(255, 255, 255), false, 75,
-                   1, true, false, true);
+        TextReadOptions options;
+        options.tolerance = 75;
+        options.border = true;
+        r.ReadText(a, areas[i].ink, RGB(255, 255, 255), options);
       } else {
         r.Setup(game, set);
         r.ReadText(a.left, a.top, a.right, a.bottom, areas[i].ink, RGB(255, 255, 255), 75, 1, true,

@@ -38,6 +38,7 @@
 #include "ScreenObjects.h"
 #include "SimGeometry.h"
 #include "TableFacts.h"
+#include "WindowAreaCapture.h"
 #include "WindowGeometry.h"
 #include "ZorvikDisplay.h"
 

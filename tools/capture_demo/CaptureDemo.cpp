@@ -6,9 +6,10 @@
 #include <cstdio>
 
 #include "GdiOwners.h"
+#include "MessageWait.h"
 #include "PixelImage.h"
 #include "ScreenCapture.h"
-#include "WindowGeometry.h"
+#include "WindowAreaCapture.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "SimulatorProcess.h"
 #include "TemplateCatalog.h"
 #include "TitledWindow.h"
-#include "WindowGeometry.h"
+#include "WindowAreaCapture.h"
 
 namespace {
 

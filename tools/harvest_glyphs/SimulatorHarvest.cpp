@@ -19,7 +19,7 @@
 #include "SimLogReader.h"
 #include "SimulatorProcess.h"
 #include "TextRecog.h"
-#include "WindowGeometry.h"
+#include "WindowAreaCapture.h"
 
 namespace {
 
@@ -84,7 +84,11 @@ void ReadAndLabel(Harvest& h, HWND window, int set, const RECT& r, COLORREF ink,
   TextRecog recog;
   recog.Setup(window, sim::TableAnchor.x + sim::PageOffset.x, sim::TableAnchor.y + sim::PageOffset.y, set);
   MatchTolerance = 0;
-  recog.ReadText(r.left, r.top, r.right, r.bottom, ink, background, true, tolerance, 1, true, false, border);
+  TextReadOptions options;
+  options.tolerance = tolerance;
+  options.border = border;
+  options.dump = true;
+  recog.ReadText(r, ink, background, options);
   const std::vector<std::string> dumps = NewDumps(h);
   // Only new shapes are dumped; a read that brings fewer dumps than glyphs
   // cannot be lined up with its labels.

@@ -10,13 +10,9 @@
 
 namespace {
 
-constexpr int kColumns = 7;
-constexpr int kFoundations = 4;
-constexpr int kColumnPitch = 89;
 constexpr int kFoundationPitch = 93;
-constexpr int kReaderSteps = 13;  // the reader looks at no more cards per column
 // Offsets of the face-up cards of a column below the first one.
-constexpr int kFanOffsets[kReaderSteps] = {0, 20, 40, 60, 81, 101, 121, 141, 162, 182, 202, 222, 242};
+constexpr int kFanOffsets[CardsPerColumn] = {0, 20, 40, 60, 81, 101, 121, 141, 162, 182, 202, 222, 242};
 constexpr int kFanStepBeyond = 20;
 // A card's extent around its point: the point lies near the top left corner.
 constexpr int kCardAbove = 12;
@@ -110,8 +106,8 @@ ScreenPoint KlondikeModel::ColumnCardPoint(int column, int index) const {
   const int down = FirstFaceUp(column);
   if (index < down) return ScreenPoint{x, top + options_.faceDownSpacing * index};
   const int up = index - down;
-  const int offset = up < kReaderSteps ? kFanOffsets[up]
-                                       : kFanOffsets[kReaderSteps - 1] + kFanStepBeyond * (up - kReaderSteps + 1);
+  const int offset = up < CardsPerColumn ? kFanOffsets[up]
+                                       : kFanOffsets[CardsPerColumn - 1] + kFanStepBeyond * (up - CardsPerColumn + 1);
   return ScreenPoint{x, top + options_.faceDownSpacing * down + offset};
 }
 
@@ -250,10 +246,10 @@ mainType KlondikeModel::ReadBoard() const {
     const auto& pile = columns_[c];
     const int first = FirstFaceUp(c);
     if (first < static_cast<int>(pile.size())) {
-      const int last = std::min(static_cast<int>(pile.size()), first + kReaderSteps);
+      const int last = std::min(static_cast<int>(pile.size()), first + CardsPerColumn);
       for (int i = first; i < last; ++i) board.column[c].push_back(ReaderCard(pile[i], ColumnCardPoint(c, i)));
     } else if (!pile.empty()) {
-      board.column[c].assign(kReaderSteps, card());
+      board.column[c].assign(CardsPerColumn, card());
     }
   }
   if (!waste_.empty()) board.waste.push_back(ReaderCard(waste_.back(), WasteTopPoint()));
@@ -280,7 +276,7 @@ CString KlondikeModel::ReadScreenState() const {
 CString KlondikeModel::Publish() {
   const CString state = ReadScreenState();
   BoardSnapshot = ReadBoard();
-  ScreenMode = 11;
+  ScreenMode = screen_mode::kCardTable;
   TableauOrigin.store(ScreenPoint{options_.anchorX + 104, options_.anchorY - 296});
   TableauReferenceY.store(options_.anchorY);
   if (state[element::kRedealMark] == 'X') {

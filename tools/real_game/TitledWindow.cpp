@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "GdiOwners.h"
-#include "WindowGeometry.h"
+#include "WindowAreaCapture.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // simulator shows it (the simulator's command line for that screen), the
 // window-relative box it is cut from, and the search the assistant makes for
 // it (area, tolerance, fuzzy share), so a test can check that the search finds
-// it exactly where it was cut.
+// it exactly where it was cut. Tolerance, share and description are the
+// program's own (TemplateCatalogue.h).
 #pragma once
 
 #include <string>

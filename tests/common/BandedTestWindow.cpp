@@ -1,9 +1,9 @@
-#include "TestWindow.h"
+#include "BandedTestWindow.h"
 
 #include <utility>
 
 #include "GdiOwners.h"
-#include "WindowGeometry.h"
+#include "MessageWait.h"
 
 namespace {
 const char kClassName[] = "CommonTestWindow";
