@@ -18,6 +18,9 @@ class CBufferDC : public CPaintDC {
 
   // Copies the buffer to the window now.
   void Flush();
+  // Drawing goes to the off-screen buffer (false when none could be made and
+  // it goes straight to the window).
+  bool IsBuffered() const { return static_cast<bool>(m_memoryDc); }
   BOOL RestoreDC(int savedDc) override;
   // Enlarges the buffer (never shrinks it), keeping what was drawn, then sets
   // the DC's bounds rectangle.

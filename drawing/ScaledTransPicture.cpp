@@ -26,6 +26,9 @@ bool StretchInto(HDC reference, HBITMAP target, int width, int height, HBITMAP s
 }  // namespace
 
 void ScaledTransPicture::Clear() {
+  // The DCs go first: a bitmap still selected into a DC cannot be deleted.
+  pictureDc_.Reset();
+  maskDc_.Reset();
   picture_.Reset();
   mask_.Reset();
   width_ = height_ = 0;
@@ -42,30 +45,38 @@ bool ScaledTransPicture::Prepare(HBITMAP picture, int width, int height, HDC ref
   if (!StretchInto(reference, scaledPicture.Get(), width, height, picture, size) ||
       !StretchInto(reference, scaledMask.Get(), width, height, fullMask.Get(), size))
     return false;
+  gdi::MemoryDc pictureDc(::CreateCompatibleDC(reference));
+  gdi::MemoryDc maskDc(::CreateCompatibleDC(reference));
+  if (!pictureDc || !maskDc) return false;
   picture_ = std::move(scaledPicture);
   mask_ = std::move(scaledMask);
+  // Selected for good: the DCs' own one-pixel bitmaps need no putting back.
+  ::SelectObject(pictureDc.Get(), picture_.Get());
+  ::SelectObject(maskDc.Get(), mask_.Get());
+  pictureDc_ = std::move(pictureDc);
+  maskDc_ = std::move(maskDc);
   width_ = width;
   height_ = height;
   return true;
 }
 
-void ScaledTransPicture::Draw(HDC dc, int x, int y) const {
+void ScaledTransPicture::DrawOffScreen(HDC dc, int x, int y) const {
   if (!dc || Empty()) return;
-  // The three steps run on a copy of the destination, so a destination that
-  // is on the screen never shows the picture half combined.
-  gdi::MemoryDc workDc(::CreateCompatibleDC(dc));
-  gdi::Bitmap work(::CreateCompatibleBitmap(dc, width_, height_));
-  gdi::MemoryDc pictureDc(::CreateCompatibleDC(dc));
-  gdi::MemoryDc maskDc(::CreateCompatibleDC(dc));
-  if (!workDc || !work || !pictureDc || !maskDc) return;
-  gdi::SelectGuard selectWork(workDc.Get(), work.Get());
-  gdi::SelectGuard selectPicture(pictureDc.Get(), picture_.Get());
-  gdi::SelectGuard selectMask(maskDc.Get(), mask_.Get());
-  ::BitBlt(workDc.Get(), 0, 0, width_, height_, dc, x, y, SRCCOPY);
   // destination ^ picture, & mask, ^ picture: the destination where the
   // mask is white, the picture where it is black.
-  ::BitBlt(workDc.Get(), 0, 0, width_, height_, pictureDc.Get(), 0, 0, SRCINVERT);
-  ::BitBlt(workDc.Get(), 0, 0, width_, height_, maskDc.Get(), 0, 0, SRCAND);
-  ::BitBlt(workDc.Get(), 0, 0, width_, height_, pictureDc.Get(), 0, 0, SRCINVERT);
+  ::BitBlt(dc, x, y, width_, height_, pictureDc_.Get(), 0, 0, SRCINVERT);
+  ::BitBlt(dc, x, y, width_, height_, maskDc_.Get(), 0, 0, SRCAND);
+  ::BitBlt(dc, x, y, width_, height_, pictureDc_.Get(), 0, 0, SRCINVERT);
+}
+
+void ScaledTransPicture::Draw(HDC dc, int x, int y) const {
+  if (!dc || Empty()) return;
+  // The three steps run on a copy of the destination.
+  gdi::MemoryDc workDc(::CreateCompatibleDC(dc));
+  gdi::Bitmap work(::CreateCompatibleBitmap(dc, width_, height_));
+  if (!workDc || !work) return;
+  gdi::SelectGuard selectWork(workDc.Get(), work.Get());
+  ::BitBlt(workDc.Get(), 0, 0, width_, height_, dc, x, y, SRCCOPY);
+  DrawOffScreen(workDc.Get(), 0, 0);
   ::BitBlt(dc, x, y, width_, height_, workDc.Get(), 0, 0, SRCCOPY);
 }

@@ -4,7 +4,7 @@
 // combines two small pictures with the destination. The pixels are those of
 // stretching both on every draw, as the half-tone filter sees the same two
 // full-size sources either way; what a kept copy saves is the mask of the
-// full picture and the stretches on every repaint.
+// full picture, the stretches and the GDI objects of every repaint.
 #pragma once
 
 #include <windows.h>
@@ -13,24 +13,36 @@
 
 class ScaledTransPicture {
  public:
+  ScaledTransPicture() = default;
+  ~ScaledTransPicture() { Clear(); }
+  ScaledTransPicture(const ScaledTransPicture&) = delete;
+  ScaledTransPicture& operator=(const ScaledTransPicture&) = delete;
+
   // Stretches the picture and its mask into width x height, in the format of
   // the reference DC (half-tone when the size differs, a plain copy when it
   // does not). False, and nothing kept, without a picture or a size.
   bool Prepare(HBITMAP picture, int width, int height, HDC reference);
   // Draws what was prepared with its top-left at (x, y); where the picture
-  // was white the destination is left as it was.
+  // was white the destination is left as it was. The destination never shows
+  // the picture half combined.
   void Draw(HDC dc, int x, int y) const;
+  // The same straight into a destination that is not on the screen (a paint
+  // buffer), with no copy of it.
+  void DrawOffScreen(HDC dc, int x, int y) const;
   void Clear();
 
-  bool Empty() const { return !picture_; }
+  bool Empty() const { return !pictureDc_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
  private:
+  // The bitmaps outlive the DCs they stay selected into.
   gdi::Bitmap picture_;
   // White where the destination shows through, black where the picture
   // covers it (half-tone greys along the edges of white areas).
   gdi::Bitmap mask_;
+  gdi::MemoryDc pictureDc_;
+  gdi::MemoryDc maskDc_;
   int width_ = 0;
   int height_ = 0;
 };

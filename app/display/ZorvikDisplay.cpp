@@ -92,32 +92,43 @@ void ZorvikDisplay::OnPaint() {
     ElementSnapshots[element].DrawTrans(&dc, positions_[element].x, positions_[element].y);
   } else if (DisplayCapture.GetSafeHandle()) {
     const TableScale scale = ScaleForCapture(DisplayCaptureRect);
-    if (scale.valid) DrawTable(dc.GetSafeHdc(), scale);
+    if (scale.valid) DrawTable(dc, scale);
   }
 
   bool draw[kMarkerCount] = {};
   const POINT shown[kMarkerCount] = {markers_[0], markers_[1], markers_[2], markers_[3], markers_[4]};
   blink_.OnPaint(markers_, AlwaysHint, draw);
   for (int i = 0; i < kMarkerCount; ++i)
-    if (draw[i]) DrawMarker(dc.GetSafeHdc(), shown[i]);
+    if (draw[i]) DrawMarker(dc, shown[i]);
 }
 
-void ZorvikDisplay::DrawTable(HDC dc, const TableScale& scale) {
+namespace {
+// Into the paint buffer the prepared picture is combined in place; only a
+// paint that could not be buffered needs the copy that keeps it whole.
+void DrawPrepared(const ScaledTransPicture& picture, CBufferDC& dc, int x, int y) {
+  if (dc.IsBuffered())
+    picture.DrawOffScreen(dc.GetSafeHdc(), x, y);
+  else
+    picture.Draw(dc.GetSafeHdc(), x, y);
+}
+}  // namespace
+
+void ZorvikDisplay::DrawTable(CBufferDC& dc, const TableScale& scale) {
   const HBITMAP capture = DisplayCapture;
   const bool same = !table_.Empty() && capture == tableSource_ && DisplayCaptureSerial == tableSerial_ &&
                     table_.Width() == scale.width && table_.Height() == scale.height;
   if (!same) {
-    table_.Prepare(capture, scale.width, scale.height, dc);
+    table_.Prepare(capture, scale.width, scale.height, dc.GetSafeHdc());
     tableSource_ = capture;
     tableSerial_ = DisplayCaptureSerial;
   }
-  table_.Draw(dc, kTableOrigin.x, kTableOrigin.y);
+  DrawPrepared(table_, dc, kTableOrigin.x, kTableOrigin.y);
 }
 
-void ZorvikDisplay::DrawMarker(HDC dc, POINT at) {
+void ZorvikDisplay::DrawMarker(CBufferDC& dc, POINT at) {
   if (marker_.Empty()) {
     const SIZE size = markerPicture_.GetSize();
-    marker_.Prepare(markerPicture_, size.cx, size.cy, dc);
+    marker_.Prepare(markerPicture_, size.cx, size.cy, dc.GetSafeHdc());
   }
-  marker_.Draw(dc, at.x - kMarkerHalf, at.y - kMarkerHalf);
+  DrawPrepared(marker_, dc, at.x - kMarkerHalf, at.y - kMarkerHalf);
 }

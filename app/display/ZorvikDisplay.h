@@ -13,6 +13,8 @@
 #include "HintMarkers.h"
 #include "ScaledTransPicture.h"
 
+class CBufferDC;
+
 class ZorvikDisplay : public CStatic {
  public:
   ZorvikDisplay();
@@ -43,8 +45,8 @@ class ZorvikDisplay : public CStatic {
   void Repaint();
   // The captured table scaled into the display with white transparent; the
   // scaled copy is kept while the capture and the scale stay the same.
-  void DrawTable(HDC dc, const TableScale& scale);
-  void DrawMarker(HDC dc, POINT at);
+  void DrawTable(CBufferDC& dc, const TableScale& scale);
+  void DrawMarker(CBufferDC& dc, POINT at);
 
   CString state_;
   CBitmap background_;
