@@ -180,9 +180,11 @@ TEST_F(BackMoveTest, EachReasonAloneTakesTheFoundationTopBackAndNothingMovesWith
   }
 }
 
-// The relaxed reasons that ask two things of the table: with the relaxed rules
-// on, each of the two alone is not enough. Each row keeps one of them and
-// takes the other away from the table of the rows above.
+// The two relaxed reasons that ask two things of the table: a card one rank
+// below the foundation top that is placed (of its colour: some front would
+// take it; of the other colour: it lies on a foundation), and the waste going
+// on that card. With the relaxed rules on, either half alone is not enough;
+// each row takes one half away from the tables above.
 struct MissingCondition {
   const char* name;
   std::function<void(mainType&)> build;
@@ -190,30 +192,30 @@ struct MissingCondition {
 
 TEST_F(BackMoveTest, RelaxedReasonsNeedEachOfTheirOwnConditions) {
   const MissingCondition cases[] = {
-      {"6 without a front for the same-colour card below it",
+      {"same-colour card below it: no front would take it",
        [](mainType& b) {
          FiveOverSix(b);
          SetWaste(b, {"3S"});
        }},
-      {"6 without the waste going on that card",
+      {"same-colour card below it: the waste does not go on it",
        [](mainType& b) {
          FiveOverSix(b);
          SetWaste(b, {"3H"});
          SetColumn(b, 2, {"5C"}, kHigh);
        }},
-      {"7 with the card below it on a foundation in its own colour",
+      {"other-colour card below it: the foundation card one rank below is of its own colour",
        [](mainType& b) {
          FiveOverSix(b);
          SetFoundation(b, 1, "4H");
          SetWaste(b, {"3H"});
        }},
-      {"7 with no foundation one rank below it",
+      {"other-colour card below it: no foundation card one rank below",
        [](mainType& b) {
          FiveOverSix(b);
          SetFoundation(b, 1, "3S");
          SetWaste(b, {"3H"});
        }},
-      {"7 without the waste going on the other-colour card",
+      {"other-colour card below it: the waste does not go on it",
        [](mainType& b) {
          FiveOverSix(b);
          SetFoundation(b, 1, "4S");

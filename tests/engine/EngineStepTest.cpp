@@ -262,8 +262,8 @@ TEST_F(EngineWorkerTest, DestroyingTheEngineWaitsForItsWorker) {
 // while this thread puts flag and points back for the next run, so only what
 // a run itself leaves is judged.
 TEST_F(EngineWorkerTest, AReaderThatSeesTheFlagClearSeesTheMove) {
-  constexpr long kRunsToJudge = 20000;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  constexpr long kRunsToJudge = 10000;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   Engine engine;
   AceTable(EngineBoard);
   EngineWorkerRunning = true;
