@@ -119,6 +119,16 @@ TEST_F(EngineStepTest, TheFirstTableAfterAnElementClickCountsAsChanged) {
   EXPECT_EQ(engine.runs, 2);
 }
 
+TEST_F(EngineStepTest, ANewEngineThinksAboutTheFirstTableItSees) {
+  // Each engine keeps its own memory of the state its worker started from:
+  // the same table that one engine has thought about is new to the next.
+  AceTable(BoardSnapshot);
+  EXPECT_EQ(engine.Step(State({22})), kPlay);
+  InlineEngine next;
+  EXPECT_EQ(next.Step(State({22})), kPlay);
+  EXPECT_EQ(next.runs, 1);
+}
+
 TEST_F(EngineStepTest, FailedWorkerStartLeavesNoMoveAndTheFlagClear) {
   AceTable(BoardSnapshot);
   engine.failStart = true;

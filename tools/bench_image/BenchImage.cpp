@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
   CaptureScope scope(table);
   const HWND game = GameWindow();
-  MatchTolerance = 10;
+  MatchToleranceScope tolerance(10);
   std::printf("capture 865 x 701, %d rounds; mean time of one call\n", rounds);
   std::printf("%-44s %13s %15s %10s\n", "read", "library", "reference", "speed-up");
 
