@@ -67,8 +67,19 @@ CString State(int presentElement = -1) {
   return CString(text.c_str());
 }
 
-void SendMouse(DWORD flags, POINT at) {
+// Puts the cursor there and waits until the display reports it there (the
+// move reaches the display server after the call returns).
+bool PlaceCursor(POINT at) {
   ::SetCursorPos(at.x, at.y);
+  return WaitFor([&] {
+    POINT now{};
+    return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y;
+  });
+}
+
+// A button event with the cursor at that point.
+void SendMouse(DWORD flags, POINT at) {
+  EXPECT_TRUE(PlaceCursor(at)) << "the cursor did not move to " << at.x << "," << at.y;
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flags;
@@ -340,7 +351,7 @@ TEST_F(MainLoopTest, HoldingThePrimaryButtonStopsAutoPlay) {
     d.OnAutoPlay();
     ASSERT_TRUE(AutoPlayActive);
     d.SetReadyForStep(false);  // the ticks look at the button only
-    ::SetCursorPos(kBareScreenPoint.x, kBareScreenPoint.y);
+    ASSERT_TRUE(PlaceCursor(kBareScreenPoint));
     ASSERT_EQ(::WindowFromPoint(kBareScreenPoint), ::GetDesktopWindow()) << "a window covers the bare point";
     d.Expire(kAutoPlayTimer);  // button up: the hold cannot have started
     SendMouse(MOUSEEVENTF_LEFTDOWN, kBareScreenPoint);
