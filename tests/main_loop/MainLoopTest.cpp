@@ -418,7 +418,9 @@ TEST_F(MainLoopTest, ShowHintShowsTheWorkersMoveWhenItHasFinished) {
     d.MonitorStep();  // enters the table
     fakeNow += kPastTableSettleMs;
     OptionsChanged = true;
-    d.OnShowHint();
+    // The button's click, as the button reports it to the dialog.
+    ::SendMessageA(d.m_hWnd, WM_COMMAND, MAKEWPARAM(kShowHintButtonId, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(d.m_hWnd, kShowHintButtonId)));
     ASSERT_TRUE(EngineWorkerRunning.load() || d.Armed(kHintMoveTimer)) << "Show Hint did not ask the worker";
     EXPECT_EQ(d.Period(kHintMoveTimer), 20u);
     ASSERT_TRUE(WaitFor([] { return !EngineWorkerRunning.load(); })) << "the worker did not finish";
