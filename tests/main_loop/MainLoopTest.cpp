@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,12 +16,12 @@
 #include "BrenlowDlg.h"
 #include "EngineHandover.h"
 #include "EngineOptions.h"
+#include "GameScreenStatics.h"
 #include "MainDialogIds.h"
 #include "PlayControl.h"
 #include "ProgramInstall.h"
 #include "ScreenClock.h"
 #include "ScreenFlags.h"
-#include "GameScreenStatics.h"
 #include "ScreenObjects.h"
 #include "Settings.h"
 #include "SimLogReader.h"
@@ -43,7 +42,7 @@ constexpr int kLocateAttempts = 60;
 // Past the blank period at the start of a table visit.
 constexpr DWORD kPastTableSettleMs = 2500;
 constexpr DWORD kHoldMs = 3000;
-constexpr DWORD kStepPerSpeedMs = 301;
+constexpr DWORD kExpectedMsPerSpeed = 301;
 
 SimulatorProcess simulator;
 std::string simulatorLog;
@@ -215,12 +214,12 @@ TEST_F(MainLoopTest, TimersRunAtTheirPeriodsAndTheStepFollowsThePlaySpeed) {
     for (int speed : {1, 4, 10}) {
       PlaySpeed = speed;
       d.Expire(kAutoPlayTimer);
-      EXPECT_EQ(d.Period(kAutoPlayTimer), speed * kStepPerSpeedMs) << "PlaySpeed " << speed;
+      EXPECT_EQ(d.Period(kAutoPlayTimer), speed * kExpectedMsPerSpeed) << "PlaySpeed " << speed;
     }
     // The worker's move, once played, keeps the same pace.
     PlaySpeed = 7;
     d.Expire(kPlayMoveTimer);
-    EXPECT_EQ(d.Period(kAutoPlayTimer), 7 * kStepPerSpeedMs);
+    EXPECT_EQ(d.Period(kAutoPlayTimer), 7 * kExpectedMsPerSpeed);
     EXPECT_TRUE(d.ReadyForStep());
 
     d.OnAutoPlay();
