@@ -49,12 +49,23 @@ HCURSOR CursorShown() {
   return info.hCursor;
 }
 
+// Puts the pointer there and waits until the display reports it there: the
+// move reaches the display server after the call returns, and the box asks
+// the display where the pointer is.
+void PlacePointer(POINT at) {
+  ::SetCursorPos(at.x, at.y);
+  EXPECT_TRUE(WaitFor([&] {
+    POINT now{};
+    return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y;
+  })) << "the pointer did not move to " << at.x << "," << at.y;
+}
+
 // Moves the pointer as a user does and waits until the box has set the
 // cursor it should (the box sets it on the move it receives); the cursor
 // shown then.
 HCURSOR MovePointer(POINT at, bool handExpected) {
   static const HCURSOR hand = ::LoadCursorA(nullptr, IDC_HAND);
-  ::SetCursorPos(at.x, at.y);
+  PlacePointer(at);
   WaitFor([&] { return (CursorShown() == hand) == handExpected; });
   return CursorShown();
 }
@@ -133,13 +144,8 @@ TEST_F(AboutBoxTest, ClicksOpenTheSiteAndTheContactPage) {
                             CentreOf(ScreenRectOf(box, IDC_SUPPORT_LINK)),
                             CentreOf(ScreenRectOf(box, IDC_SECOND_NOTICE))};
     for (const POINT& at : clicks) {
-      // The box looks where the cursor is when the button goes down, so the
-      // press waits until the cursor is reported there.
-      ::SetCursorPos(at.x, at.y);
-      ASSERT_TRUE(WaitFor([&] {
-        POINT now{};
-        return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y;
-      })) << "the cursor did not reach " << at.x << "," << at.y;
+      // The box looks where the cursor is when the button goes down.
+      PlacePointer(at);
       POINT client = at;
       ::ScreenToClient(box, &client);
       ::SendMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));

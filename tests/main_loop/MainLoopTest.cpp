@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,12 +16,12 @@
 #include "BrenlowDlg.h"
 #include "EngineHandover.h"
 #include "EngineOptions.h"
+#include "GameScreenStatics.h"
 #include "MainDialogIds.h"
 #include "PlayControl.h"
 #include "ProgramInstall.h"
 #include "ScreenClock.h"
 #include "ScreenFlags.h"
-#include "GameScreenStatics.h"
 #include "ScreenObjects.h"
 #include "Settings.h"
 #include "SimLogReader.h"
@@ -43,7 +42,7 @@ constexpr int kLocateAttempts = 60;
 // Past the blank period at the start of a table visit.
 constexpr DWORD kPastTableSettleMs = 2500;
 constexpr DWORD kHoldMs = 3000;
-constexpr DWORD kStepPerSpeedMs = 301;
+constexpr DWORD kExpectedMsPerSpeed = 301;
 
 SimulatorProcess simulator;
 std::string simulatorLog;
@@ -67,8 +66,19 @@ CString State(int presentElement = -1) {
   return CString(text.c_str());
 }
 
-void SendMouse(DWORD flags, POINT at) {
+// Puts the cursor there and waits until the display reports it there (the
+// move reaches the display server after the call returns).
+bool PlaceCursor(POINT at) {
   ::SetCursorPos(at.x, at.y);
+  return WaitFor([&] {
+    POINT now{};
+    return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y;
+  });
+}
+
+// A button event with the cursor at that point.
+void SendMouse(DWORD flags, POINT at) {
+  EXPECT_TRUE(PlaceCursor(at)) << "the cursor did not move to " << at.x << "," << at.y;
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flags;
@@ -204,12 +214,12 @@ TEST_F(MainLoopTest, TimersRunAtTheirPeriodsAndTheStepFollowsThePlaySpeed) {
     for (int speed : {1, 4, 10}) {
       PlaySpeed = speed;
       d.Expire(kAutoPlayTimer);
-      EXPECT_EQ(d.Period(kAutoPlayTimer), speed * kStepPerSpeedMs) << "PlaySpeed " << speed;
+      EXPECT_EQ(d.Period(kAutoPlayTimer), speed * kExpectedMsPerSpeed) << "PlaySpeed " << speed;
     }
     // The worker's move, once played, keeps the same pace.
     PlaySpeed = 7;
     d.Expire(kPlayMoveTimer);
-    EXPECT_EQ(d.Period(kAutoPlayTimer), 7 * kStepPerSpeedMs);
+    EXPECT_EQ(d.Period(kAutoPlayTimer), 7 * kExpectedMsPerSpeed);
     EXPECT_TRUE(d.ReadyForStep());
 
     d.OnAutoPlay();
@@ -342,7 +352,7 @@ TEST_F(MainLoopTest, HoldingThePrimaryButtonStopsAutoPlay) {
     d.OnAutoPlay();
     ASSERT_TRUE(AutoPlayActive);
     d.SetReadyForStep(false);  // the ticks look at the button only
-    ::SetCursorPos(kBareScreenPoint.x, kBareScreenPoint.y);
+    ASSERT_TRUE(PlaceCursor(kBareScreenPoint));
     ASSERT_EQ(::WindowFromPoint(kBareScreenPoint), ::GetDesktopWindow()) << "a window covers the bare point";
     d.Expire(kAutoPlayTimer);  // button up: the hold cannot have started
     SendMouse(MOUSEEVENTF_LEFTDOWN, kBareScreenPoint);
@@ -409,7 +419,9 @@ TEST_F(MainLoopTest, ShowHintShowsTheWorkersMoveWhenItHasFinished) {
     d.MonitorStep();  // enters the table
     fakeNow += kPastTableSettleMs;
     OptionsChanged = true;
-    d.OnShowHint();
+    // The button's click, as the button reports it to the dialog.
+    ::SendMessageA(d.m_hWnd, WM_COMMAND, MAKEWPARAM(kShowHintButtonId, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(d.m_hWnd, kShowHintButtonId)));
     ASSERT_TRUE(EngineWorkerRunning.load() || d.Armed(kHintMoveTimer)) << "Show Hint did not ask the worker";
     EXPECT_EQ(d.Period(kHintMoveTimer), 20u);
     ASSERT_TRUE(WaitFor([] { return !EngineWorkerRunning.load(); })) << "the worker did not finish";
