@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -142,6 +143,7 @@ struct Disturber {
   std::atomic<bool> active{true};
   std::atomic<bool> lost{false};      // the game is taken away; the test gives it back
   std::atomic<size_t> lostAt{0};      // hooked events up to the one that took it away
+  POINT restPoint{};                  // where the cursor was before that gesture: it goes back there
   std::atomic<int> doubleClicks{0};   // disturbed between the two clicks
   std::atomic<int> drags{0};          // disturbed with the button down
   int raised[2] = {0, 0};             // [double click, drag]
@@ -150,6 +152,12 @@ struct Disturber {
   Loss nextDragLoss = Loss::kMinimise;
   bool skipClick = false;  // every other double click is left alone, so the game goes on
   bool skipDrag = false;
+
+  // The cursor rested at the point of the event before the gesture's first
+  // move, which comes right before its press.
+  void NoteRest(const std::vector<HookedEvent>& e, size_t pressIndex) {
+    restPoint = pressIndex >= 2 ? e[pressIndex - 2].point : POINT{-1, -1};
+  }
 
   void TakeAway(Loss loss, int kind) {
     if (loss == Loss::kRaise) {
@@ -180,6 +188,7 @@ struct Disturber {
         e[e.size() - 3].message == WM_MOUSEMOVE && before.tick - e[e.size() - 3].tick >= kDoubleClickPressDelayMs) {
       skipClick = !skipClick;
       if (!skipClick) return;
+      NoteRest(e, e.size() - 2);
       TakeAway(nextClickLoss, 0);
       nextClickLoss = nextClickLoss == Loss::kRaise ? Loss::kMinimise : Loss::kRaise;
       ++doubleClicks;
@@ -193,6 +202,7 @@ struct Disturber {
         if (moves == kDragMovesBeforeLoss) {
           skipDrag = !skipDrag;
           if (!skipDrag) return;
+          NoteRest(e, i);
           TakeAway(nextDragLoss, 1);
           nextDragLoss = nextDragLoss == Loss::kRaise ? Loss::kMinimise : Loss::kRaise;
           ++drags;
@@ -256,17 +266,22 @@ TEST(TouchOnlyTheGame, WindowRaisedOrGameMinimisedMidGestureGetsNoPress) {
          (disturber.doubleClicks < kWantedDoubleClicks || disturber.drags < kWantedDrags)) {
     ASSERT_TRUE(play.Program().IsRunning());
     if (disturber.lost) {
-      // The gesture under way ends with the cursor put back: a move with no
-      // button down after the last event that was a button's.
+      // The gesture under way ends with the cursor put back where it
+      // rested. (The window system adds moves of its own at the cursor's
+      // point when the window under it changes: those are not the end.)
       const size_t at = disturber.lostAt;
-      WaitUntil(
+      const POINT rest = disturber.restPoint;
+      const bool ended = WaitUntil(
           [&] {
             const std::vector<HookedEvent> e = hook.Events();
             for (size_t i = at; i < e.size(); ++i)
-              if (e[i].message == WM_MOUSEMOVE && (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) return true;
+              if (e[i].message == WM_MOUSEMOVE && std::abs(e[i].point.x - rest.x) <= 1 &&
+                  std::abs(e[i].point.y - rest.y) <= 1)
+                return true;
             return false;
           },
           kGestureEndWaitMs, 5);
+      EXPECT_TRUE(ended) << "the cursor did not go back after a gesture was cut short";
       const std::vector<HookedEvent> e = hook.Events();
       for (size_t i = at; i < e.size(); ++i) pressesWhileLost += IsButtonDown(e[i].message);
       hook.RunOnHookThread([&] { disturber.GiveBack(); });

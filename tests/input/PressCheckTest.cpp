@@ -101,6 +101,9 @@ void Raise(FakeDesktop& d) {
 void Minimise(FakeDesktop& d) { d.minimised = true; }
 void Cover(FakeDesktop& d) { d.underPoint = FakeOtherWindow(); }
 void Move(FakeDesktop& d) { OffsetRect(&d.rect, 0, 300); }
+// Moved so little that the cursor's point is still on it: the drag's
+// remaining points, worked out before the press, would now be off.
+void Nudge(FakeDesktop& d) { OffsetRect(&d.rect, 10, 0); }
 
 TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragLetsGoAtOnce) {
   constexpr size_t kNever = 1000;
@@ -134,6 +137,7 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragLetsGoAtOnce) {
       {"drag, minimised after two steps", kDrag, 4, Minimise, click, 6, false},
       {"drag, covered after two steps", kDrag, 4, Cover, click, 6, false},
       {"drag, moved after two steps", kDrag, 4, Move, click, 6, false},
+      {"drag, nudged after two steps", kDrag, 4, Nudge, click, 6, false},
       {"drag, raised at the end point", kDrag, 6, Raise, click, 8, false},
   };
   SetCursorPos(700, 600);
