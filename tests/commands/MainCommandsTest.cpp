@@ -207,7 +207,8 @@ TEST_F(MainCommandsTest, MinimiseToTheTrayAndBackByDoubleClickAndByRestore) {
     backInFront = WaitFor([&] {
       return ::IsWindowVisible(dialog) && !::IsIconic(dialog) && ::GetForegroundWindow() == dialog;
     });
-    iconGoneAfterDouble = !TrayIconShown();
+    // The window may come back before its icon is deleted: wait for that too.
+    iconGoneAfterDouble = WaitFor([&] { return !TrayIconShown(); });
 
     ::PostMessageA(dialog, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     hiddenAgain = WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
@@ -219,7 +220,7 @@ TEST_F(MainCommandsTest, MinimiseToTheTrayAndBackByDoubleClickAndByRestore) {
       PressKey(VK_RETURN);
     }
     backByRestore = WaitFor([&] { return ::IsWindowVisible(dialog) && !::IsIconic(dialog); });
-    iconGoneAfterRestore = !TrayIconShown();
+    iconGoneAfterRestore = WaitFor([&] { return !TrayIconShown(); });
     ::PostMessageA(dialog, WM_CLOSE, 0, 0);
   });
   EXPECT_TRUE(hiddenWithIcon);
