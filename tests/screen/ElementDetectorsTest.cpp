@@ -4,11 +4,13 @@
 
 #include <functional>
 
+#include "ScreenCapture.h"
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
 #include "MatchTolerance.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
+#include "TemplateCatalogue.h"
 
 using namespace screentest;
 
@@ -16,6 +18,15 @@ namespace {
 
 const int X = 300, Y = 600;
 const int Width = 1000, Height = 700;
+
+PixelImage TemplatePicture(int id) {
+  HBITMAP bitmap = LoadResourceBitmap(id);
+  PixelImage picture = PixelImage::FromBitmap(bitmap);
+  if (bitmap) ::DeleteObject(bitmap);
+  return picture;
+}
+
+int Nudged(int channel, int by) { return channel > 127 ? channel - by : channel + by; }
 
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -220,6 +231,34 @@ TEST_F(ElementsTest, EveryDetectorLeavesTheToleranceAtZeroOnHitAndMiss) {
     EXPECT_EQ(detect(), '.');
     EXPECT_EQ(MatchTolerance, 0);
   }
+}
+
+// The detectors search with the catalogue's tolerance and fuzzy share: a
+// redeal mark with a few pixels quite wrong (within its share) and a dialog
+// button a little off in colour (within its tolerance) are both found.
+TEST_F(ElementsTest, DetectorsSearchAsTheCatalogueSays) {
+  ASSERT_GT(TemplateFuzzyPercent(template_id::kRedealMark), 0);
+  ASSERT_GT(TemplateTolerance(template_id::kDialog2Button), 20);
+  PixelImage mark = TemplatePicture(template_id::kRedealMark);
+  ASSERT_GT(mark.Width(), 6);
+  for (int i = 0; i < 6; ++i) {
+    const COLORREF c = mark.GetPixel(i, i);
+    mark.SetPixel(i, i, GetRValue(c) < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  }
+  PixelImage button = TemplatePicture(template_id::kDialog2Button);
+  for (int y = 0; y < button.Height(); ++y)
+    for (int x = 0; x < button.Width(); ++x) {
+      const COLORREF c = button.GetPixel(x, y);
+      button.SetPixel(x, y, RGB(Nudged(GetRValue(c), 20), Nudged(GetGValue(c), 20), Nudged(GetBValue(c), 20)));
+    }
+  canvas.Paint(mark, 100, 100);
+  canvas.Paint(button, 400, 100);
+  Capture();
+  Rect(element::kRedealMark) = {90, 90, 100 + mark.Width() + 10, 100 + mark.Height() + 10};
+  Rect(2) = {390, 90, 400 + button.Width() + 10, 100 + button.Height() + 10};
+  EXPECT_EQ(game.screen.DetectElement20(), 'X');
+  EXPECT_EQ(game.screen.DetectElement2(), 'X');
+  EXPECT_EQ(MatchTolerance, 0);
 }
 
 }  // namespace
