@@ -50,6 +50,8 @@ int HostProcessOf(const std::string& exePath) {
       continue;
     std::string command = ReadWhole("Z:\\proc\\" + name + "\\cmdline");
     std::replace(command.begin(), command.end(), '\0', ' ');
+    // A program started from the host shell shows its Unix path.
+    std::replace(command.begin(), command.end(), '/', '\\');
     if (Lower(command).find(wanted) != std::string::npos) found.push_back(std::atoi(name.c_str()));
   } while (::FindNextFileA(search, &entry));
   ::FindClose(search);
