@@ -89,46 +89,30 @@ void ZorvikDisplay::OnPaint() {
 
   const int element = ChooseElementPicture(state_, positions_, markers_[0]);
   if (element >= 0) {
-    ElementSnapshots[element].DrawTrans(&dc, positions_[element].x, positions_[element].y);
+    const CTransBmp& snapshot = ElementSnapshots[element];
+    DrawKept(dc, snapshot_, snapshot, static_cast<unsigned>(element), snapshot.GetSize(), positions_[element]);
   } else if (DisplayCapture.GetSafeHandle()) {
     const TableScale scale = ScaleForCapture(DisplayCaptureRect);
-    if (scale.valid) DrawTable(dc, scale);
+    if (scale.valid)
+      DrawKept(dc, table_, DisplayCapture, DisplayCaptureSerial, SIZE{scale.width, scale.height}, kTableOrigin);
   }
 
   bool draw[kMarkerCount] = {};
   const POINT shown[kMarkerCount] = {markers_[0], markers_[1], markers_[2], markers_[3], markers_[4]};
   blink_.OnPaint(markers_, AlwaysHint, draw);
   for (int i = 0; i < kMarkerCount; ++i)
-    if (draw[i]) DrawMarker(dc, shown[i]);
+    if (draw[i])
+      DrawKept(dc, marker_, markerPicture_, 0, markerPicture_.GetSize(),
+               POINT{shown[i].x - kMarkerHalf, shown[i].y - kMarkerHalf});
 }
 
-namespace {
-// Into the paint buffer the prepared picture is combined in place; only a
-// paint that could not be buffered needs the copy that keeps it whole.
-void DrawPrepared(const ScaledTransPicture& picture, CBufferDC& dc, int x, int y) {
+void ZorvikDisplay::DrawKept(CBufferDC& dc, KeptPicture& kept, HBITMAP picture, unsigned changeCount, SIZE size,
+                             POINT at) {
+  const ScaledTransPicture& prepared = kept.For(picture, changeCount, size, dc.GetSafeHdc());
+  // Into the paint buffer the picture is combined in place; only a paint
+  // that could not be buffered needs the copy that keeps it whole.
   if (dc.IsBuffered())
-    picture.DrawOffScreen(dc.GetSafeHdc(), x, y);
+    prepared.DrawOffScreen(dc.GetSafeHdc(), at.x, at.y);
   else
-    picture.Draw(dc.GetSafeHdc(), x, y);
-}
-}  // namespace
-
-void ZorvikDisplay::DrawTable(CBufferDC& dc, const TableScale& scale) {
-  const HBITMAP capture = DisplayCapture;
-  const bool same = !table_.Empty() && capture == tableSource_ && DisplayCaptureSerial == tableSerial_ &&
-                    table_.Width() == scale.width && table_.Height() == scale.height;
-  if (!same) {
-    table_.Prepare(capture, scale.width, scale.height, dc.GetSafeHdc());
-    tableSource_ = capture;
-    tableSerial_ = DisplayCaptureSerial;
-  }
-  DrawPrepared(table_, dc, kTableOrigin.x, kTableOrigin.y);
-}
-
-void ZorvikDisplay::DrawMarker(CBufferDC& dc, POINT at) {
-  if (marker_.Empty()) {
-    const SIZE size = markerPicture_.GetSize();
-    marker_.Prepare(markerPicture_, size.cx, size.cy, dc.GetSafeHdc());
-  }
-  DrawPrepared(marker_, dc, at.x - kMarkerHalf, at.y - kMarkerHalf);
+    prepared.Draw(dc.GetSafeHdc(), at.x, at.y);
 }

@@ -11,7 +11,7 @@
 #include "ClassLib.h"
 #include "CTransBmp.h"
 #include "HintMarkers.h"
-#include "ScaledTransPicture.h"
+#include "KeptPicture.h"
 
 class CBufferDC;
 
@@ -43,10 +43,9 @@ class ZorvikDisplay : public CStatic {
 
  private:
   void Repaint();
-  // The captured table scaled into the display with white transparent; the
-  // scaled copy is kept while the capture and the scale stay the same.
-  void DrawTable(CBufferDC& dc, const TableScale& scale);
-  void DrawMarker(CBufferDC& dc, POINT at);
+  // Draws a picture with white transparent at `at`, from its prepared copy
+  // (prepared again when the picture, its change count or the size differ).
+  void DrawKept(CBufferDC& dc, KeptPicture& kept, HBITMAP picture, unsigned changeCount, SIZE size, POINT at);
 
   CString state_;
   CBitmap background_;
@@ -55,10 +54,9 @@ class ZorvikDisplay : public CStatic {
   POINT positions_[kDisplayElementCount] = {};
   MarkerBlink blink_;
 
-  // Prepared copies of the pictures drawn on every paint, and what the
-  // table's copy was made from.
-  ScaledTransPicture table_;
-  HBITMAP tableSource_ = nullptr;
-  unsigned tableSerial_ = 0;
-  ScaledTransPicture marker_;
+  // Prepared copies of the pictures drawn on every paint: the element
+  // snapshot shown, the table picture and the marker.
+  KeptPicture snapshot_;
+  KeptPicture table_;
+  KeptPicture marker_;
 };

@@ -238,4 +238,29 @@ TEST_F(DisplayPaint, ANewCaptureIsScaledAgain) {
             0);
 }
 
+TEST_F(DisplayPaint, ElementSnapshotsMatchTheDrawingBefore) {
+  // Two element pictures cut from the simulator's screens: the end button
+  // of the won table, then a piece of the choice screen in its place.
+  const std::vector<SimulatorScreen> screens = SimulatorScreens();
+  const RECT pieces[] = {{260, 330, 400, 380}, {100, 100, 240, 150}};  // one size: only the bitmap differs
+  const PixelImage pages[] = {RenderPage(screens[2].scene), RenderPage(screens[3].scene)};
+  const int element = 3;
+  std::string state(27, '.');
+  state[element] = 'X';
+  DisplayWindow window;
+  window.display.SetState(CString(state));
+  const POINT at = window.display.ElementPosition(element);
+  for (int i = 0; i < 2; ++i) {
+    ElementSnapshots[element].DeleteObject();
+    ElementSnapshots[element].Attach(SectionOf(pages[i], pieces[i]).Release());
+    const SIZE size = ElementSnapshots[element].GetSize();
+    const PixelImage before = OnSkin([&](HDC dc) {
+      ReferenceStretchDrawTrans(ElementSnapshots[element], dc, at.x, at.y, size.cx, size.cy);
+    });
+    EXPECT_EQ(Compare(before, window.Paint()).pixels, 0) << "picture " << i;
+    EXPECT_EQ(Compare(before, window.Paint()).pixels, 0) << "picture " << i << ", drawn again";
+  }
+  ElementSnapshots[element].DeleteObject();
+}
+
 }  // namespace

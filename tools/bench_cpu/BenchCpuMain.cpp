@@ -1,20 +1,26 @@
 // The program's CPU while it watches the game, measured from outside: the
 // real program beside the game simulator's card table with auto-play off
 // (the default settings: hints shown), then the same program after the game
-// has closed, each for the same time. The figures are the host's count of
-// the program's process (user and system time over wall time); the X
-// server's and the wineserver's work for it is not in them.
+// has closed, each for the same time. While the program watches the table,
+// this process copies the game window into a kept DIB section once per
+// monitoring period and does nothing else: the floor, the pixel copy every
+// monitoring tick starts with, side by side. The figures are the host's
+// count of each process (user and system time over wall time); the X
+// server's and the wineserver's work for them is not in them.
 //   bench_cpu [--seconds S] [--seed N]
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "GdiOwners.h"
 #include "HostCpu.h"
 #include "PlaySession.h"
 #include "ProgramProcess.h"
+#include "WindowGeometry.h"
 
 namespace {
 
@@ -22,6 +28,8 @@ constexpr int kDefaultSeconds = 60;
 constexpr unsigned kGameGoneWaitMs = 20000;
 // Watching starts after the program has settled on what it shows.
 constexpr unsigned kSettleMs = 3000;
+// The program's monitoring period.
+constexpr unsigned kMonitorPeriodMs = 500;
 
 // The settings a new user has: speed 4, hints shown, on top, no sound, no
 // time limit.
@@ -36,25 +44,45 @@ std::vector<SettingEntry> DefaultSettings() {
 }
 
 // Pumps this thread's messages for a while (the driver owns no windows, but
-// keeps its queue moving).
-void Wait(unsigned ms) {
-  const ULONGLONG end = ::GetTickCount64() + ms;
-  while (::GetTickCount64() < end) {
+// keeps its queue moving); calls eachPeriod (if any) once per monitoring
+// period.
+void Wait(unsigned ms, const std::function<void()>& eachPeriod = nullptr) {
+  const ULONGLONG start = ::GetTickCount64();
+  ULONGLONG nextPeriod = start;
+  while (::GetTickCount64() < start + ms) {
     MSG msg;
     while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
-    ::Sleep(50);
+    if (eachPeriod && ::GetTickCount64() >= nextPeriod) {
+      eachPeriod();
+      nextPeriod += kMonitorPeriodMs;
+    }
+    ::Sleep(20);
   }
 }
 
-// The program's CPU share over the time, in percent; negative when unreadable.
-double CpuPercent(int pid, int seconds) {
-  const double before = HostCpuSeconds(pid);
+// CPU shares in percent over the same time; negative when unreadable.
+struct CpuShares {
+  double program = -1.0;
+  double floor = -1.0;
+};
+
+double Share(double before, double after, double wall) {
+  return before < 0 || after < 0 || wall <= 0 ? -1.0 : 100.0 * (after - before) / wall;
+}
+
+CpuShares Watch(int programPid, int floorPid, int seconds, const std::function<void()>& eachPeriod) {
+  const double programBefore = HostCpuSeconds(programPid), floorBefore = HostCpuSeconds(floorPid);
   const ULONGLONG start = ::GetTickCount64();
-  Wait(static_cast<unsigned>(seconds) * 1000u);
-  const double after = HostCpuSeconds(pid);
+  Wait(static_cast<unsigned>(seconds) * 1000u, eachPeriod);
+  const double programAfter = HostCpuSeconds(programPid), floorAfter = HostCpuSeconds(floorPid);
   const double wall = static_cast<double>(::GetTickCount64() - start) / 1000.0;
-  if (before < 0 || after < 0 || wall <= 0) return -1.0;
-  return 100.0 * (after - before) / wall;
+  return CpuShares{Share(programBefore, programAfter, wall), Share(floorBefore, floorAfter, wall)};
+}
+
+std::string OwnPath() {
+  char path[MAX_PATH];
+  const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string();
 }
 
 bool WaitForStatus(const PlaySession& play, const char* status, unsigned timeoutMs) {
@@ -109,20 +137,29 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the program's host process was not found (one process running %s)\n", programPath);
     return 2;
   }
-  std::printf("the program (host process %d) monitors the card table; watching %d s\n", pid, seconds);
+  const int ownPid = HostProcessOf(OwnPath());
+  std::printf("the program (host process %d) monitors the card table; watching %d s beside the floor's copies (host process %d)\n",
+              pid, seconds, ownPid);
   std::fflush(stdout);
   Wait(kSettleMs);
-  const double withTable = CpuPercent(pid, seconds);
+  HBITMAP floorCapture = nullptr;
+  const HWND game = play.GameWindow();
+  const CpuShares withTable = Watch(pid, ownPid, seconds, [&]() { CaptureWindowArea(game, floorCapture); });
+  gdi::Bitmap floorOwner(floorCapture);
 
-  ::PostMessageA(play.GameWindow(), WM_CLOSE, 0, 0);
+  ::PostMessageA(game, WM_CLOSE, 0, 0);
   if (!WaitForStatus(play, "Game Not Found", kGameGoneWaitMs)) {
     std::fprintf(stderr, "the program did not report the game gone\n");
     return 2;
   }
   Wait(kSettleMs);
-  const double withoutGame = CpuPercent(pid, seconds);
-  std::printf("cpu watching a card table (auto-play off, hints on), %d s: %.2f %%\n", seconds, withTable);
-  std::printf("cpu with no game, %d s: %.2f %%\n", seconds, withoutGame);
+  const CpuShares withoutGame = Watch(pid, ownPid, seconds, nullptr);
+  std::printf("cpu watching a card table (auto-play off, hints on), %d s: %.2f %%\n", seconds, withTable.program);
+  std::printf("cpu of the floor: the window copied every %u ms, %d s: %.2f %%\n", kMonitorPeriodMs, seconds,
+              withTable.floor);
+  if (withTable.floor > 0)
+    std::printf("ratio cpu table/floor: %.2f\n", withTable.program / withTable.floor);
+  std::printf("cpu with no game, %d s: %.2f %%\n", seconds, withoutGame.program);
   play.Close();
-  return withTable >= 0 && withoutGame >= 0 ? 0 : 1;
+  return withTable.program >= 0 && withoutGame.program >= 0 ? 0 : 1;
 }

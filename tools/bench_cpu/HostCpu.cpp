@@ -36,6 +36,18 @@ std::string WithoutDrive(const std::string& path) {
   return path.size() > 2 && path[1] == ':' ? path.substr(2) : path;
 }
 
+// The command line begins with the program (quoted or not, then its
+// arguments): a wrapper that started it (a time limit, say) names it only
+// later. A program started from the host shell shows its Unix path.
+bool StartsWithProgram(std::string command, const std::string& wanted) {
+  command = command.substr(0, command.find('\0'));
+  if (!command.empty() && command[0] == '"') command.erase(0, 1);
+  std::replace(command.begin(), command.end(), '/', '\\');
+  command = Lower(WithoutDrive(command));
+  if (command.compare(0, wanted.size(), wanted) != 0) return false;
+  return command.size() == wanted.size() || command[wanted.size()] == '"' || command[wanted.size()] == ' ';
+}
+
 }  // namespace
 
 int HostProcessOf(const std::string& exePath) {
@@ -48,9 +60,8 @@ int HostProcessOf(const std::string& exePath) {
     const std::string name = entry.cFileName;
     if (name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }))
       continue;
-    std::string command = ReadWhole("Z:\\proc\\" + name + "\\cmdline");
-    std::replace(command.begin(), command.end(), '\0', ' ');
-    if (Lower(command).find(wanted) != std::string::npos) found.push_back(std::atoi(name.c_str()));
+    if (StartsWithProgram(ReadWhole("Z:\\proc\\" + name + "\\cmdline"), wanted))
+      found.push_back(std::atoi(name.c_str()));
   } while (::FindNextFileA(search, &entry));
   ::FindClose(search);
   return found.size() == 1 ? found.front() : 0;

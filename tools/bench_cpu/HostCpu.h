@@ -6,9 +6,9 @@
 
 #include <string>
 
-// The host process id of the running program whose command line holds this
-// Windows path of its exe (case-insensitive); 0 when none or more than one
-// does.
+// The host process id of the running program whose command line begins
+// with this Windows path of its exe (case-insensitive; as a Unix path too);
+// 0 when none or more than one does.
 int HostProcessOf(const std::string& exePath);
 
 // User plus system time of the host process so far, in seconds; negative
