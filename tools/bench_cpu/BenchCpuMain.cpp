@@ -20,7 +20,7 @@
 #include "HostCpu.h"
 #include "PlaySession.h"
 #include "ProgramProcess.h"
-#include "WindowGeometry.h"
+#include "WindowAreaCapture.h"
 
 namespace {
 
