@@ -15,8 +15,8 @@ constexpr char kBugReportClass[] = "libBRDlg";
 constexpr char kBugReportTitle[] = "Send Bug Report";
 constexpr int kPrimaryButton = 0;
 // Nothing is read or played while part of the game's page lies past the
-// screen's edge; the user is told what to do about it.
-constexpr char kGameOffScreenStatus[] = "Move the game onto the screen";
+// screen's edge; the user is told why.
+constexpr char kGameOffScreenStatus[] = "Game partly off screen";
 }  // namespace
 
 void CBrenlowDlg::OnTimer(UINT_PTR id) {
