@@ -16,8 +16,8 @@
 
 namespace {
 // Nothing is read or played while part of the game's page lies past the
-// screen's edge; the user is told what to do about it.
-constexpr char kGameOffScreenStatus[] = "Move the game onto the screen";
+// screen's edge; the user is told why.
+constexpr char kGameOffScreenStatus[] = "Game partly off screen";
 }  // namespace
 
 void CBrenlowDlg::OnTimer(UINT_PTR id) {

@@ -4,7 +4,7 @@
 #include "WindowProbe.h"
 
 const char* const kStatusMonitoring = "Monitoring game...";
-const char* const kStatusGameOffScreen = "Move the game onto the screen";
+const char* const kStatusGameOffScreen = "Game partly off screen";
 
 namespace {
 
