@@ -52,10 +52,11 @@ void GameScreen::CaptureDisplay(RECT rect) {
   const int64_t width = static_cast<int64_t>(rect.right) - rect.left + 1;
   const int64_t height = static_cast<int64_t>(rect.bottom) - rect.top + 1;
   const bool sized = width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
-  if (gameWindow == ::GetDesktopWindow() || source.Empty() || !sized) {
+  const bool keptRows = !source.Empty() && source.pixelBytes * 8 == CapturePixelBits;
+  if (gameWindow == ::GetDesktopWindow() || !keptRows || !sized) {
     // No kept capture to copy rows from: a new crop through GDI.
     HBITMAP raw = nullptr;
-    CaptureRect(gameWindow, rect.left, rect.top, rect.right, rect.bottom, &raw, false);
+    CaptureRect(gameWindow, rect.left, rect.top, rect.right, rect.bottom, &raw);
     gdi::Bitmap picture(raw);
     DisplayCapture.DeleteObject();
     if (picture) DisplayCapture.Attach(picture.Release());
