@@ -21,8 +21,8 @@ bool SameMarkers(const POINT a[kMarkerCount], const POINT b[kMarkerCount]) {
   return true;
 }
 
-void FillElementPositions(POINT positions[kDisplayElementCount]) {
-  for (int i = 0; i < kDisplayElementCount; ++i) positions[i] = kDefaultElementPosition;
+void FillElementPositions(POINT positions[kScreenElementCount]) {
+  for (int i = 0; i < kScreenElementCount; ++i) positions[i] = kDefaultElementPosition;
   // The end-of-game element and the first element sit higher; 15, 16 and 17
   // get places of their own, so a marker on one of them names it.
   positions[0] = POINT{60, 60};
@@ -47,7 +47,7 @@ TableScale ScaleForCapture(const RECT& r) {
 }
 
 void MarkersForHint(const std::vector<int>& actions, bool haveCapture, const RECT& captureRect,
-                    const HintMovePoints& move, const POINT positions[kDisplayElementCount],
+                    const HintMovePoints& move, const POINT positions[kScreenElementCount],
                     POINT markers[kMarkerCount]) {
   ResetMarkerArray(markers);
   if (actions.empty()) return;
@@ -66,7 +66,7 @@ void MarkersForHint(const std::vector<int>& actions, bool haveCapture, const REC
   if (code >= 0 && code < kPlayMovePoints) markers[0] = positions[code];
 }
 
-int ChooseElementPicture(const CString& state, const POINT positions[kDisplayElementCount], POINT marker0) {
+int ChooseElementPicture(const CString& state, const POINT positions[kScreenElementCount], POINT marker0) {
   for (int i = 0; i <= kLastSnapshotElement; ++i)
     if (ElementPresent(state, i)) return i;
   for (int i = kLastSnapshotElement; i <= kLastHintedElement; ++i)

@@ -12,7 +12,6 @@
 #include "ScreenElements.h"
 
 constexpr int kMarkerCount = 5;
-constexpr int kDisplayElementCount = kScreenElementCount;
 
 // The table picture's top-left corner in the display and its largest size.
 constexpr POINT kTableOrigin = {1, 6};
@@ -34,7 +33,7 @@ bool MarkerSet(POINT marker);
 bool SameMarkers(const POINT a[kMarkerCount], const POINT b[kMarkerCount]);
 
 // Per element, the display point of its picture and of a hint at it.
-void FillElementPositions(POINT positions[kDisplayElementCount]);
+void FillElementPositions(POINT positions[kScreenElementCount]);
 
 // The captured table scaled into the display: the drawn size and the factors
 // from window pixels. Invalid for an empty or inverted rectangle.
@@ -57,13 +56,13 @@ struct HintMovePoints {
 // when a capture exists to put them on; an element code 0..25 marks that
 // element's position; any other code marks nothing.
 void MarkersForHint(const std::vector<int>& actions, bool haveCapture, const RECT& captureRect,
-                    const HintMovePoints& move, const POINT positions[kDisplayElementCount],
+                    const HintMovePoints& move, const POINT positions[kScreenElementCount],
                     POINT markers[kMarkerCount]);
 
 // The element whose snapshot is drawn for this state, or -1 for the table
 // picture: the first present element of 0..14, else the first present one of
 // 14..18 that the hint (marker 0) points at.
-int ChooseElementPicture(const CString& state, const POINT positions[kDisplayElementCount], POINT marker0);
+int ChooseElementPicture(const CString& state, const POINT positions[kScreenElementCount], POINT marker0);
 
 // The blinking of the markers across paints.
 class MarkerBlink {

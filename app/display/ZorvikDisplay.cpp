@@ -25,7 +25,7 @@ void ZorvikDisplay::ResetMarkers(POINT markers[kMarkerCount]) { ResetMarkerArray
 void ZorvikDisplay::InitPositions() { FillElementPositions(positions_); }
 
 POINT ZorvikDisplay::ElementPosition(int element) const {
-  if (element < 0 || element >= kDisplayElementCount) return POINT{-1, -1};
+  if (element < 0 || element >= kScreenElementCount) return POINT{-1, -1};
   return positions_[element];
 }
 

@@ -51,7 +51,7 @@ class ZorvikDisplay : public CStatic {
   CBitmap background_;
   POINT markers_[kMarkerCount] = {};
   CTransBmp markerPicture_;
-  POINT positions_[kDisplayElementCount] = {};
+  POINT positions_[kScreenElementCount] = {};
   MarkerBlink blink_;
 
   // Prepared copies of the pictures drawn on every paint: the element

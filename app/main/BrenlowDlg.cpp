@@ -226,5 +226,5 @@ void CBrenlowDlg::StopTimer(UINT_PTR id) {
 void CBrenlowDlg::SetStatus(const char* text) {
   // Every monitoring tick sets the status: the same text set again would
   // only repaint the strip for nothing.
-  if (m_texts[kStatusSlot] != text) SetSkinText(kStatusSlot, text, TRUE);
+  if (m_texts[kStatusSlot] != text) SetSkinText(kStatusSlot, text);
 }

@@ -16,10 +16,6 @@
 #include "ScreenElements.h"
 #include "TextRecog.h"
 
-// Number of screen elements, of positions of the screen state and of element
-// rectangles.
-constexpr int ElementCount = kScreenElementCount;
-
 class GameScreen {
  public:
   GameScreen();
@@ -98,7 +94,7 @@ class GameScreen {
   TextRecog recogniser;
   int anchorX = 0;
   int anchorY = 0;
-  RECT ElementRect[ElementCount] = {};
+  RECT ElementRect[kScreenElementCount] = {};
 
  private:
   // Reads one card whose rank and suit sit in the two windows.

@@ -124,7 +124,7 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
       }
       // The choice screen takes a fresh random marker every step.
       if (ScreenMode == screen_mode::kChoiceScreen) ResetMovePoints();
-    } else if (code >= 0 && code < ElementCount) {
+    } else if (code >= 0 && code < kScreenElementCount) {
       const RECT& r = ElementRect[code];
       if (PointInWindow(gameWindow, r.left, r.top) && PointInWindow(gameWindow, r.right, r.bottom)) {
         ClickInRect(gameWindow, r.left, r.top, r.right, r.bottom, kLeftButton, kRestoreCursor, kRestoreDelayMs,

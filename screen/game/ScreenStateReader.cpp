@@ -32,7 +32,7 @@ const COLORREF CardBackBlue = RGB(25, 36, 51);
 void Put(CString& state, int position, char value) { state.SetAt(position, value); }
 
 CString BlankState() {
-  return BlankScreenState.GetLength() == ElementCount ? BlankScreenState : CString('.', ElementCount);
+  return BlankScreenState.GetLength() == kScreenElementCount ? BlankScreenState : CString('.', kScreenElementCount);
 }
 
 // Appends the hit of the template in the picture, outlines it so it cannot
@@ -65,11 +65,11 @@ void GameScreen::CollectMarkers() {
 }
 
 void GameScreen::SnapshotElements(const CString& state) {
-  for (int i = 0; i < ElementCount && i < state.GetLength(); ++i) {
+  for (int i = 0; i < kScreenElementCount && i < state.GetLength(); ++i) {
     if (state[i] != 'X' || ElementSnapshots[i].GetSafeHandle()) continue;
     const RECT& r = ElementRect[i];
     gdi::Bitmap picture;
-    CaptureRect(gameWindow, r.left, r.top, r.right, r.bottom, gdi::Out(picture), false);
+    CaptureRect(gameWindow, r.left, r.top, r.right, r.bottom, gdi::Out(picture));
     if (picture) ElementSnapshots[i].Attach(picture.Release());
   }
 }
@@ -98,7 +98,7 @@ CString GameScreen::ReadScreenState() {
         !WindowOverlapsRect(MainDialogWindow, gameWindow, X + 54, Y - 470, X + 152, Y - 348) &&
         static_cast<DWORD>(ScreenTick() - s.TableEnteredTick) > TableSettleMs &&
         CountColourPixels(gameWindow, CardBackBlue, X + 54, Y - 424, X + 202, Y - 394, 5) >= 5) {
-      CaptureRect(gameWindow, X + 74, Y - 369, X + 132, Y - 367, gdi::Out(ReferenceStrip), false);
+      CaptureRect(gameWindow, X + 74, Y - 369, X + 132, Y - 367, gdi::Out(ReferenceStrip));
       s.ReferenceStripTaken = true;
     }
     if (state[element::kRedealMark] != 'X') Put(state, element::kEmptyStock, DetectElement25());

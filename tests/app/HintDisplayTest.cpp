@@ -14,7 +14,7 @@
 namespace {
 
 POINT Positions(int element) {
-  POINT positions[kDisplayElementCount];
+  POINT positions[kScreenElementCount];
   FillElementPositions(positions);
   return positions[element];
 }
@@ -49,7 +49,7 @@ TEST(HintMarkers, MarkersForHints) {
       {"huge code", {1000000}, true, table, {520, 500, -1, -1}, none, none},
       {"negative code", {-5}, true, table, {520, 500, -1, -1}, none, none},
   };
-  POINT positions[kDisplayElementCount];
+  POINT positions[kScreenElementCount];
   FillElementPositions(positions);
   for (const MarkerCase& c : cases) {
     POINT markers[kMarkerCount];
@@ -77,7 +77,7 @@ TEST(HintMarkers, TableScale) {
 }
 
 TEST(HintMarkers, ElementPicture) {
-  POINT positions[kDisplayElementCount];
+  POINT positions[kScreenElementCount];
   FillElementPositions(positions);
   auto state = [](std::initializer_list<int> present, int length = 27) {
     std::string s(static_cast<size_t>(length), '.');

@@ -87,7 +87,7 @@ TEST_F(ScreenStateTest, TableStateIsBlankForTwoSecondsOfAVisit) {
 
   FakeTick = entered + 2001;
   state = screen.ReadScreenState();
-  EXPECT_EQ(state.GetLength(), ElementCount);
+  EXPECT_EQ(state.GetLength(), kScreenElementCount);
   EXPECT_EQ(state[25], 'X') << "no card back in the stock: the stock is empty";
   ASSERT_EQ(BoardSnapshot.column[0].size(), 1u);
   EXPECT_EQ(BoardSnapshot.column[0][0].rankLetter, 'K');

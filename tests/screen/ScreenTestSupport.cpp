@@ -27,7 +27,7 @@ void ResetReaderState() {
   SetPrimaryButtonProbe(FakeButtonProbe);
   FakeTick = 100000;
   FakeButtonDown = false;
-  BlankScreenState = CString('.', ElementCount);
+  BlankScreenState = CString('.', kScreenElementCount);
   MainDialogWindow = nullptr;
   ScreenMode = 0;
   HomeIconSeen = false;

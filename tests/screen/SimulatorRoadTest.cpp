@@ -147,7 +147,7 @@ class SimulatorRoad : public ::testing::Test {
   }
   // The state with the positions given 'X' and all others '.'.
   static CString State(std::initializer_list<int> present) {
-    CString s('.', ElementCount);
+    CString s('.', kScreenElementCount);
     for (int p : present) s.SetAt(p, 'X');
     return s;
   }

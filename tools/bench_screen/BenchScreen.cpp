@@ -255,7 +255,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   MovePoints.y = screen.anchorY - 250;
   MovePoints.x2 = screen.anchorX + 420;
   MovePoints.y2 = screen.anchorY - 440;
-  const CString tableState('.', ElementCount);
+  const CString tableState('.', kScreenElementCount);
   const std::vector<int> dragHint{kPlayMovePoints};
   shownHint.display.SetState(tableState);
   shownHint.display.ShowHint(dragHint);
@@ -348,7 +348,7 @@ int main(int argc, char** argv) {
   wc.hInstance = ::GetModuleHandleA(nullptr);
   wc.lpszClassName = "BenchScreenPage";
   ::RegisterClassA(&wc);
-  BlankScreenState = CString('.', ElementCount);
+  BlankScreenState = CString('.', kScreenElementCount);
   const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN), screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
   struct Size {
     int width, height;
