@@ -11,12 +11,11 @@
 #include "BrenlowDlg.h"
 #include "MainDialogIds.h"
 #include "PlayControl.h"
+#include "ProbeDialog.h"
 #include "Settings.h"
 #include "WindowTimers.h"
 
 namespace {
-
-constexpr UINT kSecondPhase = WM_APP + 1;
 
 std::set<UINT_PTR> refused;   // ids the platform refuses for now
 std::vector<UINT_PTR> armed;  // ids the platform armed, in order
@@ -28,29 +27,6 @@ UINT_PTR WINAPI RefusingSetTimer(HWND window, UINT_PTR id, UINT periodMs, TIMERP
 }
 
 long TimesArmed(UINT_PTR id) { return std::count(armed.begin(), armed.end(), id); }
-
-// The main dialog with a probe at the end of its start and one after the
-// messages posted there.
-class TimerProbe : public CBrenlowDlg {
- public:
-  TimerProbe() {
-    MapMessage(kSecondPhase, [this](WPARAM, LPARAM) {
-      if (afterMessages) afterMessages(*this);
-      EndDialog(IDOK);
-      return 0;
-    });
-  }
-  BOOL OnInitDialog() override {
-    const BOOL result = CBrenlowDlg::OnInitDialog();
-    if (atStart) atStart(*this);
-    PostMessage(kSecondPhase);
-    return result;
-  }
-  const CString& Text(int slot) const { return m_texts[slot]; }
-
-  std::function<void(TimerProbe&)> atStart;
-  std::function<void(TimerProbe&)> afterMessages;
-};
 
 class TimerArmingTest : public ::testing::Test {
  protected:
@@ -68,9 +44,9 @@ class TimerArmingTest : public ::testing::Test {
 
 TEST_F(TimerArmingTest, RefusedTimerIsSaidAndArmedAtTheNextTimerMessage) {
   refused = {kMonitorTimer};
-  TimerProbe dialog;
+  ProbeDialog dialog;
   bool probed = false;
-  dialog.atStart = [&](TimerProbe& d) {
+  dialog.atStart = [&](ProbeDialog& d) {
     probed = true;
     EXPECT_STREQ(d.Text(kStatusSlot).c_str(), "Could not set a timer");
     EXPECT_EQ(TimesArmed(kMonitorTimer), 0);
@@ -78,19 +54,19 @@ TEST_F(TimerArmingTest, RefusedTimerIsSaidAndArmedAtTheNextTimerMessage) {
     refused.clear();
     d.PostMessage(WM_TIMER, kClockEnableTimer);  // any later timer message
   };
-  dialog.afterMessages = [](TimerProbe&) { EXPECT_EQ(TimesArmed(kMonitorTimer), 1); };
+  dialog.afterMessages = [](ProbeDialog&) { EXPECT_EQ(TimesArmed(kMonitorTimer), 1); };
   dialog.DoModal();
   EXPECT_TRUE(probed);
 }
 
 TEST_F(TimerArmingTest, RefusedReArmingInsideTheLoopIsArmedAtTheNextTimerMessage) {
-  TimerProbe dialog;
-  dialog.atStart = [](TimerProbe& d) {
+  ProbeDialog dialog;
+  dialog.atStart = [](ProbeDialog& d) {
     // The monitoring timer expires and cannot be armed again.
     refused = {kMonitorTimer};
     d.PostMessage(WM_TIMER, kMonitorTimer);
   };
-  dialog.afterMessages = [](TimerProbe& d) {
+  dialog.afterMessages = [](ProbeDialog& d) {
     EXPECT_STREQ(d.Text(kStatusSlot).c_str(), "Could not set a timer");
     const long before = TimesArmed(kMonitorTimer);
     refused.clear();
