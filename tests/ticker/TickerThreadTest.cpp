@@ -11,6 +11,7 @@
 #include <string>
 
 #include "StatusBarTicker.h"
+#include "TickerDateLine.h"
 
 namespace fs = std::filesystem;
 
@@ -36,15 +37,6 @@ bool PumpUntil(const std::function<bool()>& done) {
     ::Sleep(20);
   }
   return done();
-}
-
-std::string DateLine(std::time_t when) {
-  const std::tm time = *std::localtime(&when);
-  const int hour12 = time.tm_hour % 12 == 0 ? 12 : time.tm_hour % 12;
-  char line[64];
-  std::snprintf(line, sizeof line, "%d/%d/%d %d:%02d %s", time.tm_mon + 1, time.tm_mday, time.tm_year + 1900, hour12,
-                time.tm_min, time.tm_hour < 12 ? "AM" : "PM");
-  return line;
 }
 
 // A record valid from an hour ago to an hour from now.

@@ -32,6 +32,7 @@
 #include "GameScreenStatics.h"
 #include "GdiOwners.h"
 #include "PixelImage.h"
+#include "SampleScenes.h"
 #include "SceneRenderer.h"
 #include "ScreenCapture.h"
 #include "ScreenCopy.h"
@@ -71,22 +72,6 @@ void Pump() {
     while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
     ::Sleep(20);
   }
-}
-
-// A busy mid-game table: deep fans, face-down cards, three waste cards, all
-// four foundations and a stock.
-sim::Scene BusyTable() {
-  sim::Scene scene;
-  sim::TableView& t = scene.table;
-  const char suits[4] = {'S', 'H', 'C', 'D'};
-  for (int i = 0; i < 7; ++i) {
-    for (int k = 0; k < i % 4; ++k) t.columns[i].push_back({1 + k, suits[k % 4], false});
-    for (int k = 0; k < 4 + i; ++k) t.columns[i].push_back({13 - k, suits[(i + k) % 4], true});
-  }
-  for (int k = 0; k < 3; ++k) t.waste.push_back({5 + k, suits[k], true});
-  for (int j = 0; j < 4; ++j) t.foundations[j].push_back({2 + j, suits[j], true});
-  t.stockCount = 12;
-  return scene;
 }
 
 double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
@@ -184,7 +169,7 @@ void Report(const char* what, const std::vector<double>& t) {
 // window less the frame's extra width and height, as in the simulator.
 PixelImage FramedTable(int width, int height) {
   PixelImage page(width - sim::FrameWidthExtra, height - sim::FrameHeightExtra);
-  sim::RenderScene(BusyTable(), page);
+  sim::RenderScene(sim::BusyTableScene(), page);
   PixelImage framed(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) framed.SetPixel(x, y, RGB(222, 225, 230));
