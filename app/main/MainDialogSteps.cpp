@@ -103,8 +103,8 @@ void CBrenlowDlg::OnShowHint() {
 
 void CBrenlowDlg::OnPlayHint() {
   if (!screen.IsGameFound() || AutoPlayActive || !readyForStep) return;
-  // The screen reader's clock, so that the give-up time can be stepped through
-  // without waiting.
+  // The screen reader's clock: a test holds it still or steps it instead of
+  // waiting for the give-up time.
   HintStartTick = ScreenTick();
   PlayHintOnce = true;
   OnAutoPlay();
