@@ -7,6 +7,7 @@
 #include "EngineHandover.h"
 #include "PlayControl.h"
 #include "PlayTimeLimit.h"
+#include "ScreenClock.h"
 #include "ScreenFlags.h"
 #include "Settings.h"
 
@@ -58,7 +59,7 @@ void CBrenlowDlg::AutoPlayStep() {
   // Ready again whatever the playing reported: a step that stayed "busy"
   // would stop auto-play for good.
   readyForStep = 1;
-  if (PlayHintOnce && (!actions.empty() || ::GetTickCount() - HintStartTick >= kPlayHintGiveUpMs))
+  if (PlayHintOnce && (!actions.empty() || ScreenTick() - HintStartTick >= kPlayHintGiveUpMs))
     SwitchAutoPlayOff();
 }
 
@@ -102,7 +103,9 @@ void CBrenlowDlg::OnShowHint() {
 
 void CBrenlowDlg::OnPlayHint() {
   if (!screen.IsGameFound() || AutoPlayActive || !readyForStep) return;
-  HintStartTick = ::GetTickCount();
+  // The screen reader's clock: a test holds it still or steps it instead of
+  // waiting for the give-up time.
+  HintStartTick = ScreenTick();
   PlayHintOnce = true;
   OnAutoPlay();
 }

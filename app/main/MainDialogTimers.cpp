@@ -103,7 +103,9 @@ void CBrenlowDlg::OnClockTimer() {
 
 void CBrenlowDlg::OnFrontTimer() {
   StopTimer(kFrontTimer);
-  if (!screen.IsGameForeground() && !IsMouseButtonDown(kLeftMouseButton)) {
+  // The screen reader's button probe: a test can hold the button without
+  // pressing it on the desktop, which would change the foreground window.
+  if (!screen.IsGameForeground() && !PrimaryButtonHeld()) {
     if (!frontGrace) {
       frontGrace = true;
       ArmTimer(kFrontTimer, kFrontGraceMs);

@@ -83,6 +83,58 @@ int BluePixels(const RECT& r) {
   return blue;
 }
 
+// Which pixels of a screen rectangle are the links' pure blue, row by row.
+std::vector<bool> BlueMaskOnScreen(const RECT& r) {
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP picture = ::CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ previous = ::SelectObject(memory, picture);
+  ::BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  std::vector<bool> mask(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) mask[static_cast<size_t>(y) * width + x] = ::GetPixel(memory, x, y) == RGB(0, 0, 255);
+  ::SelectObject(memory, previous);
+  ::DeleteObject(picture);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  return mask;
+}
+
+// The blue pixels a text makes when it is drawn as a link, in the box's font
+// and centred in an area of the given size on the given background.
+std::vector<bool> BlueMaskOfText(HWND box, SIZE area, COLORREF background, const char* text) {
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP picture = ::CreateCompatibleBitmap(screen, area.cx, area.cy);
+  HGDIOBJ previousPicture = ::SelectObject(memory, picture);
+  RECT whole{0, 0, area.cx, area.cy};
+  HBRUSH fill = ::CreateSolidBrush(background);
+  ::FillRect(memory, &whole, fill);
+  ::DeleteObject(fill);
+  HGDIOBJ previousFont = ::SelectObject(memory, reinterpret_cast<HGDIOBJ>(::SendMessageA(box, WM_GETFONT, 0, 0)));
+  ::SetBkMode(memory, TRANSPARENT);
+  ::SetTextColor(memory, RGB(0, 0, 255));
+  ::DrawTextA(memory, text, -1, &whole, DT_CENTER | DT_NOPREFIX);
+  std::vector<bool> mask(static_cast<size_t>(area.cx) * area.cy);
+  for (int y = 0; y < area.cy; ++y)
+    for (int x = 0; x < area.cx; ++x)
+      mask[static_cast<size_t>(y) * area.cx + x] = ::GetPixel(memory, x, y) == RGB(0, 0, 255);
+  ::SelectObject(memory, previousFont);
+  ::SelectObject(memory, previousPicture);
+  ::DeleteObject(picture);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  return mask;
+}
+
+int Differences(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int count = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (a[i] != b[i]) ++count;
+  return count;
+}
+
 class AboutBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -119,6 +171,41 @@ TEST_F(AboutBoxTest, LinksAreDrawnInBlueInsideTheHiddenStatics) {
   EXPECT_GT(websiteBlue, 20);
   EXPECT_GT(supportBlue, 20);
   EXPECT_EQ(elsewhereBlue, 0);
+}
+
+// The web-site area shows the site's address and the support area the
+// support address: each area's blue pixels are those of its own text drawn
+// there, not those of the other link's text.
+TEST_F(AboutBoxTest, EachLinkAreaShowsItsOwnText) {
+  struct Link {
+    const char* name;
+    int id;
+    const char* text;
+    const char* otherText;
+  };
+  const Link links[] = {
+      {"web site", IDC_WEBSITE_LINK, site::kMakerSiteShown, site::kSupportEmailShown},
+      {"support", IDC_SUPPORT_LINK, site::kSupportEmailShown, site::kMakerSiteShown},
+  };
+  RunBox([&](HWND box) {
+    WaitFor([&] {
+      return BluePixels(ScreenRectOf(box, IDC_WEBSITE_LINK)) > 20 && BluePixels(ScreenRectOf(box, IDC_SUPPORT_LINK)) > 20;
+    });
+    for (const Link& link : links) {
+      const RECT area = ScreenRectOf(box, link.id);
+      const SIZE size{area.right - area.left, area.bottom - area.top};
+      // The text is centred at the top: the bottom-left corner shows the box's background.
+      HDC screen = ::GetDC(nullptr);
+      const COLORREF background = ::GetPixel(screen, area.left, area.bottom - 1);
+      ::ReleaseDC(nullptr, screen);
+      const std::vector<bool> shown = BlueMaskOnScreen(area);
+      const std::vector<bool> own = BlueMaskOfText(box, size, background, link.text);
+      const std::vector<bool> other = BlueMaskOfText(box, size, background, link.otherText);
+      EXPECT_GT(Differences(own, other), 20) << link.name << ": the two texts look alike in this area";
+      EXPECT_EQ(Differences(shown, own), 0) << link.name << ": the area does not show its own text";
+    }
+    PostCommand(box, IDOK);
+  });
 }
 
 TEST_F(AboutBoxTest, HandCursorOverEitherLinkOnly) {

@@ -1,12 +1,16 @@
-// The start sound: which file is played, with which flags, and when none is.
+// The start sound: which file is played, with which flags, and when none is;
+// and the main window's start playing it by the settings file.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "AppPaths.h"
+#include "ProbeDialog.h"
+#include "Settings.h"
 #include "SoundPlayer.h"
 #include "StartSound.h"
+#include "TempSettingsFolder.h"
 
 namespace {
 
@@ -51,6 +55,36 @@ TEST_F(StartSoundTest, NothingWhenOffOrWithoutAName) {
   EXPECT_FALSE(PlayStartSound(false, "Quillon.wav"));
   EXPECT_FALSE(PlayStartSound(true, ""));
   EXPECT_TRUE(Played.empty());
+}
+
+// The main window's start reads the settings file and plays the sound it
+// names, only when the sound is switched on.
+TEST_F(StartSoundTest, TheWindowsStartPlaysTheChosenFileOnlyWhenSwitchedOn) {
+  struct Case {
+    const char* name;
+    const char* soundSettings;
+    std::vector<std::string> played;
+  };
+  const std::string besideTheProgram = GetAppDirectory().str() + "\\";
+  const Case cases[] = {
+      {"on, a file beside the program", "PlaySoundOnStart2:=1\r\nSoundFile:=chime.wav\r\n",
+       {besideTheProgram + "chime.wav"}},
+      {"on, a file with a drive", "PlaySoundOnStart2:=1\r\nSoundFile:=D:\\sounds\\chime.wav\r\n",
+       {"D:\\sounds\\chime.wav"}},
+      {"off", "PlaySoundOnStart2:=0\r\nSoundFile:=chime.wav\r\n", {}},
+      {"on, no file", "PlaySoundOnStart2:=1\r\nSoundFile:=\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    TempSettingsFolder folder;
+    folder.WriteIni(std::string("[SOUND]\r\n") + c.soundSettings);
+    Played.clear();
+    ProbeDialog dialog;
+    dialog.DoModal();
+    std::vector<std::string> paths;
+    for (const PlayedSound& sound : Played) paths.push_back(sound.path);
+    EXPECT_EQ(paths, c.played) << c.name;
+  }
+  ResetSettingsToStartValues();
 }
 
 TEST_F(StartSoundTest, AMissingFileDoesNotStopAnything) {

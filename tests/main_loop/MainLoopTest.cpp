@@ -49,6 +49,9 @@ std::string simulatorLog;
 
 DWORD fakeNow = 0;
 DWORD FakeTick() { return fakeNow; }
+// The primary button as the program sees it, held without touching the mouse.
+bool fakeButtonHeld = false;
+bool FakeButton() { return fakeButtonHeld; }
 
 template <typename Test>
 bool WaitFor(Test test, DWORD timeoutMs = kWaitMs) {
@@ -119,6 +122,11 @@ class HeldTimersDialog : public CBrenlowDlg {
     return screen.IsGameFound();
   }
   bool GameInFront() const { return ::GetForegroundWindow() == simulator.Window(); }
+  // Puts the dialog in front of the game, as a user who clicks it does.
+  bool ComeToFront() {
+    SetForegroundWindow();
+    return WaitFor([&] { return ::GetForegroundWindow() == m_hWnd; });
+  }
 
   std::map<UINT_PTR, UINT> armed;
   std::map<UINT_PTR, UINT> atStart;
@@ -169,6 +177,8 @@ class MainLoopTest : public ::testing::Test {
   void TearDown() override {
     if (PrimaryDown()) SendMouse(MOUSEEVENTF_LEFTUP, kBareScreenPoint);
     SetScreenTickSource(nullptr);
+    SetPrimaryButtonProbe(nullptr);
+    fakeButtonHeld = false;
     WaitFor([] { return !EngineWorkerRunning.load(); });
     AutoPlayActive = false;
     PlayHintOnce = false;
@@ -253,6 +263,123 @@ TEST_F(MainLoopTest, TheGameIsBroughtToTheFrontAfterTheGraceWaitAndNotBefore) {
     d.Expire(kFrontTimer);
     EXPECT_EQ(d.Period(kFrontTimer), 500u);
     d.OnAutoPlay();
+  });
+}
+
+// Bringing the game back ends its grace wait: the next time the game is found
+// behind, it waits again before it is brought forward. A game that came back
+// by itself keeps the wait used up, so its next loss is handled at once.
+TEST_F(MainLoopTest, EachBringToTheFrontStartsTheGraceWaitAnew) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    d.OnAutoPlay();
+    ASSERT_TRUE(AutoPlayActive);
+    ASSERT_TRUE(WaitFor([&] { return d.GameInFront(); }));
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE("game found behind, time " + std::to_string(round));
+      ASSERT_TRUE(d.ComeToFront());
+      d.Expire(kFrontTimer);
+      EXPECT_EQ(d.Period(kFrontTimer), 3000u) << "the game was not given its grace wait";
+      EXPECT_FALSE(d.GameInFront());
+      d.Expire(kFrontTimer);
+      EXPECT_TRUE(WaitFor([&] { return d.GameInFront(); })) << "the game was not brought to the front";
+      EXPECT_EQ(d.Period(kFrontTimer), 500u);
+    }
+    // Behind again, then back in front before the wait is over.
+    ASSERT_TRUE(d.ComeToFront());
+    d.Expire(kFrontTimer);
+    EXPECT_EQ(d.Period(kFrontTimer), 3000u);
+    d.Screen().BringGameToFront();
+    ASSERT_TRUE(WaitFor([&] { return d.GameInFront(); }));
+    d.Expire(kFrontTimer);
+    EXPECT_EQ(d.Period(kFrontTimer), 500u);
+    ASSERT_TRUE(d.ComeToFront());
+    d.Expire(kFrontTimer);
+    EXPECT_TRUE(WaitFor([&] { return d.GameInFront(); })) << "the used-up wait was given again";
+    EXPECT_EQ(d.Period(kFrontTimer), 500u);
+    d.OnAutoPlay();
+  });
+}
+
+// While the user holds the primary button (dragging something in another
+// window, say), the game is left behind: no grace wait starts, and one that
+// ends with the button held brings nothing forward.
+TEST_F(MainLoopTest, TheGameIsNotPulledToTheFrontWhileThePrimaryButtonIsHeld) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  SetPrimaryButtonProbe(&FakeButton);
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    d.OnAutoPlay();
+    ASSERT_TRUE(AutoPlayActive);
+    ASSERT_TRUE(WaitFor([&] { return d.GameInFront(); }));
+    ASSERT_TRUE(d.ComeToFront());
+
+    fakeButtonHeld = true;
+    for (int tick = 1; tick <= 2; ++tick) {
+      d.Expire(kFrontTimer);
+      EXPECT_EQ(d.Period(kFrontTimer), 500u) << "tick " << tick << ": a grace wait started while the button was held";
+    }
+    fakeButtonHeld = false;
+    d.Expire(kFrontTimer);
+    EXPECT_EQ(d.Period(kFrontTimer), 3000u) << "no grace wait once the button was up";
+    fakeButtonHeld = true;
+    d.Expire(kFrontTimer);
+    EXPECT_EQ(d.Period(kFrontTimer), 500u);
+    EXPECT_EQ(::GetForegroundWindow(), d.m_hWnd) << "the game was pulled forward under the held button";
+    fakeButtonHeld = false;
+    d.Expire(kFrontTimer);
+    EXPECT_TRUE(WaitFor([&] { return d.GameInFront(); })) << "the game stayed behind once the button was up";
+    d.OnAutoPlay();
+  });
+}
+
+// Play Hint plays the worker's move and then switches auto-play off; the
+// move is played before auto-play goes off.
+TEST_F(MainLoopTest, PlayHintPlaysTheWorkersMoveAndThenStops) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    AlwaysHint = false;
+    d.MonitorStep();  // enters the table
+    fakeNow += kPastTableSettleMs;
+    OptionsChanged = true;  // the engine thinks anew
+    d.OnPlayHint();
+    ASSERT_TRUE(AutoPlayActive);
+    ASSERT_TRUE(WaitFor([&] { return d.GameInFront(); }));
+    const size_t before = LogEvents(simulatorLog, "gesture").size();
+    d.Expire(kAutoPlayTimer);
+    ASSERT_TRUE(d.Armed(kPlayMoveTimer)) << "the step did not leave the move to the worker";
+    ASSERT_TRUE(WaitFor([] { return !EngineWorkerRunning.load(); })) << "the worker did not finish";
+    EXPECT_TRUE(AutoPlayActive) << "auto-play went off before the move was played";
+    d.Expire(kPlayMoveTimer);
+    EXPECT_TRUE(WaitFor([&] { return LogEvents(simulatorLog, "gesture").size() > before; })) << "no move was played";
+    EXPECT_FALSE(AutoPlayActive) << "auto-play went on after the hinted move";
+    EXPECT_FALSE(PlayHintOnce);
+    for (UINT_PTR id : {kAutoPlayTimer, kClockTimer, kFrontTimer}) EXPECT_FALSE(d.Armed(id)) << "timer " << id;
+  });
+}
+
+// A Play Hint step that clicks something without the worker (here the
+// end-of-game dialog's button) ends the hint with that click, long before the
+// give-up time.
+TEST_F(MainLoopTest, PlayHintEndsWithAStepThatPlayedAClick) {
+  ResetGameScreenStatics();
+  ASSERT_TRUE(ShowScene({"--screen", "4"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    AlwaysPlayAgain = true;  // the step clicks the dialog's button
+    d.OnPlayHint();
+    ASSERT_TRUE(AutoPlayActive);
+    ASSERT_TRUE(WaitFor([&] { return d.GameInFront(); }));
+    const size_t before = LogEvents(simulatorLog, "gesture").size();
+    d.Expire(kAutoPlayTimer);
+    EXPECT_FALSE(d.Armed(kPlayMoveTimer)) << "the step waited for the worker";
+    EXPECT_TRUE(DialogButtonPressed(before)) << "the end-of-game dialog was not clicked";
+    EXPECT_FALSE(AutoPlayActive) << "auto-play went on after the hinted click";
+    EXPECT_FALSE(PlayHintOnce);
+    EXPECT_FALSE(d.Armed(kAutoPlayTimer));
+    if (AutoPlayActive) d.OnAutoPlay();
   });
 }
 

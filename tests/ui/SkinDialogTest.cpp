@@ -265,6 +265,34 @@ TEST(SkinDialog, ButtonsShowNormalHoverDownAndDisabledPictures) {
   });
 }
 
+// Show Hint shows its move in the picture area, so it is offered only while
+// the window is expanded; Play Hint whenever auto-play is off. Each case's
+// state follows the opposite one, so the call being tested sets the buttons.
+TEST(SkinDialog, HintButtonsFollowAutoPlayAndShowHintNeedsTheExpandedWindow) {
+  struct Case {
+    const char* name;
+    bool collapsed;
+    BOOL autoPlayOn;
+    bool showHintEnabled;
+    bool playHintEnabled;
+  };
+  const Case cases[] = {
+      {"expanded, auto-play off", false, FALSE, true, true},
+      {"expanded, auto-play on", false, TRUE, false, false},
+      {"collapsed, auto-play off", true, FALSE, false, true},
+      {"collapsed, auto-play on", true, TRUE, false, false},
+  };
+  for (const Case& c : cases) {
+    RunSkinDialog([&](ScriptedSkinDialog& d) {
+      if (c.collapsed) d.Collapse();
+      d.ShowAutoPlayState(!c.autoPlayOn);
+      d.ShowAutoPlayState(c.autoPlayOn);
+      EXPECT_EQ(::IsWindowEnabled(d.GetDlgItem(kShowHintButtonId)) != FALSE, c.showHintEnabled) << c.name;
+      EXPECT_EQ(::IsWindowEnabled(d.GetDlgItem(kPlayHintButtonId)) != FALSE, c.playHintEnabled) << c.name;
+    });
+  }
+}
+
 TEST(SkinDialog, EveryButtonShowsItsFourPicturesInEverySet) {
   struct Case {
     const char* name;
