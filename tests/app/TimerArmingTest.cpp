@@ -28,6 +28,9 @@ UINT_PTR WINAPI RefusingSetTimer(HWND window, UINT_PTR id, UINT periodMs, TIMERP
 
 long TimesArmed(UINT_PTR id) { return std::count(armed.begin(), armed.end(), id); }
 
+constexpr ULONGLONG kGiveUpMs = 20000;
+constexpr DWORD kPumpSliceMs = 50;
+
 class TimerArmingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,6 +75,36 @@ TEST_F(TimerArmingTest, RefusedReArmingInsideTheLoopIsArmedAtTheNextTimerMessage
     refused.clear();
     d.SendMessage(WM_TIMER, kClockEnableTimer);
     EXPECT_EQ(TimesArmed(kMonitorTimer), before + 1);
+  };
+  dialog.DoModal();
+}
+
+TEST_F(TimerArmingTest, OnlyArmedTimerRefusedComesBackWithoutAnyOtherMessage) {
+  // Auto-play off: the monitoring timer is the loop's only timer, so no
+  // timer message of its own would come to arm it again.
+  ProbeDialog dialog;
+  dialog.atStart = [](ProbeDialog& d) {
+    d.KillTimer(kClockEnableTimer);
+    refused = {kMonitorTimer};
+    d.PostMessage(WM_TIMER, kMonitorTimer);
+  };
+  dialog.afterMessages = [](ProbeDialog& d) {
+    ASSERT_STREQ(d.Text(kStatusSlot).c_str(), "Could not set a timer");
+    const long before = TimesArmed(kMonitorTimer);
+    refused.clear();
+    // Armed again, then expired and armed by its own pass: monitoring runs.
+    // A lower bound on the wait, never an exact one; the deadline only ends
+    // a run that would never see it.
+    const ULONGLONG deadline = ::GetTickCount64() + kGiveUpMs;
+    while (TimesArmed(kMonitorTimer) < before + 2 && ::GetTickCount64() < deadline) {
+      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kPumpSliceMs, QS_ALLINPUT);
+      MSG msg;
+      while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+      }
+    }
+    EXPECT_GE(TimesArmed(kMonitorTimer), before + 2);
   };
   dialog.DoModal();
 }
