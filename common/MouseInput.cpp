@@ -363,6 +363,7 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
   Sleep(RandomDelay() + 50);
   const ButtonEvents events = PressEvents(physical);
   bool aborted = false;
+  bool cursorTaken = false;
   for (int press = 0; press < (doubleClick ? 2 : 1) && !aborted; ++press) {
     if (press > 0) Sleep(kBetweenClicksMs);
     if (!MayPress(window, point)) break;
@@ -375,6 +376,7 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
       GetCursorPos(&now);
       if (std::abs(now.x - point.x) > 5 || std::abs(now.y - point.y) > 5) {
         aborted = true;
+        cursorTaken = true;
         break;
       }
       // The game lost under the held button: let go at once.
@@ -390,7 +392,11 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
     log.Button(events.up);
   }
   cursor.Restore(log, restoreDelay);
-  return Finish(log) && !aborted;
+  const bool finished = Finish(log);
+  // The user's hand on the mouse weighs more than an event the stream
+  // dropped: the press was not the one asked for either way.
+  if (cursorTaken) lastOutcome = GestureOutcome::kCursorTaken;
+  return finished && !aborted;
 }
 
 namespace {

@@ -49,6 +49,7 @@ enum class GestureOutcome {
   kNotInserted,  // sent to the end, but some event did not reach the input stream
   kAbandoned,    // a press was refused, or a drag let go early: the game was lost
   kNoWindow,     // nothing sent
+  kCursorTaken,  // a hold let go early: the user moved the cursor off its point
 };
 GestureOutcome LastGestureOutcome();
 
@@ -88,7 +89,8 @@ extern std::atomic<bool> PressAndHoldStop;
 extern std::atomic<int> PressAndHoldExtension;
 
 // Presses at a point for holdTime ms; false when the user moved the cursor
-// more than 5 px away during a press (or an event was not inserted).
+// more than 5 px away during a press (outcome kCursorTaken), the game was lost
+// under it (kAbandoned) or an event was not inserted.
 bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool restoreCursor,
                   bool doubleClick, int restoreDelay);
 

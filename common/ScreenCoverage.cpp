@@ -1,11 +1,8 @@
 #include "ScreenCoverage.h"
 
-namespace {
+#include "GdiOwners.h"
 
-long long Area(const RECT& r) {
-  if (r.right <= r.left || r.bottom <= r.top) return 0;
-  return static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
-}
+namespace {
 
 BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT monitorRect, LPARAM list) {
   reinterpret_cast<std::vector<RECT>*>(list)->push_back(*monitorRect);
@@ -14,15 +11,22 @@ BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT monitorRect, LPARAM list) {
 
 }  // namespace
 
+// What no monitor shows is what is left of the rectangle once every monitor
+// is taken out of it: a region difference, so monitors that overlap (a
+// mirrored output) take out their common part once and never count twice.
 bool RectCoveredByMonitors(const RECT& rect, const std::vector<RECT>& monitors) {
-  const long long whole = Area(rect);
-  if (whole == 0) return false;
-  long long covered = 0;
-  for (const RECT& monitor : monitors) {
-    RECT part{};
-    if (::IntersectRect(&part, &rect, &monitor)) covered += Area(part);
+  if (rect.right <= rect.left || rect.bottom <= rect.top) return false;
+  gdi::Region uncovered(::CreateRectRgnIndirect(&rect));
+  gdi::Region monitor(::CreateRectRgn(0, 0, 0, 0));
+  if (!uncovered || !monitor) return false;
+  for (const RECT& m : monitors) {
+    ::SetRectRgn(monitor.Get(), m.left, m.top, m.right, m.bottom);
+    const int left = ::CombineRgn(uncovered.Get(), uncovered.Get(), monitor.Get(), RGN_DIFF);
+    // A region the system cannot work out is not taken as shown.
+    if (left == ERROR) return false;
+    if (left == NULLREGION) return true;
   }
-  return covered >= whole;
+  return false;
 }
 
 bool RectWhollyOnScreen(const RECT& rect) {

@@ -8,9 +8,9 @@
 
 #include <vector>
 
-// True when the monitors (which never overlap) cover every pixel of rect, in
-// screen coordinates with right and bottom exclusive. An empty rectangle is
-// not on the screen.
+// True when the monitors (which may overlap, as a mirrored output does)
+// cover every pixel of rect, in screen coordinates with right and bottom
+// exclusive. An empty rectangle is not on the screen.
 bool RectCoveredByMonitors(const RECT& rect, const std::vector<RECT>& monitors);
 
 // The same against the monitors attached now.

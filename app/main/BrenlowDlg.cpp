@@ -29,6 +29,9 @@ constexpr POINT kAutoPlayPlace = {115, 236};
 constexpr POINT kCollapsePlace = {115, 267};
 constexpr char kTrayTip[] = "Vantrel Zorvik";
 constexpr char kTimerNotSetText[] = "Could not set a timer";
+// How often a refused timer is tried again: the monitoring period, so a
+// refused monitoring timer costs about one reading.
+constexpr DWORD kRearmRetryMs = kMonitorPeriodMs;
 
 HICON LoadSmallIcon(UINT id) {
   return static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON,
@@ -52,6 +55,18 @@ CBrenlowDlg::CBrenlowDlg(CWnd* parent) : CSkinDialog(IDD_MAIN_DIALOG, IDB_SKIN, 
   MapCommand(kPlayHintButtonId, [this] { OnPlayHint(); });
   MapCommand(kAutoPlayButtonId, [this] { OnAutoPlay(); });
   MapMenuCommands();
+  MapMessage(WM_REARM_TIMERS, [this](WPARAM, LPARAM) {
+    OnRearmTimers();
+    return LRESULT{0};
+  });
+}
+
+LRESULT CBrenlowDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  // No post may reach the window's handle once it is gone: the system hands
+  // the value out again. Here rather than in the message map, where a
+  // derived dialog's own entry for the message would take its place.
+  if (msg == WM_DESTROY) rearmPulse.Stop();
+  return CSkinDialog::WindowProc(msg, wParam, lParam);
 }
 
 CBrenlowDlg::~CBrenlowDlg() {
@@ -199,7 +214,8 @@ void CBrenlowDlg::OnCollapse() {
 
 // The loop re-arms each timer as it expires, so a timer the platform refuses
 // would stop its part of the loop for good: it is tried again at every later
-// arming and timer message until it is set, and the status line says so.
+// arming and timer message, and by a pulse that needs no window timer, until
+// it is set; the status line says so meanwhile.
 void CBrenlowDlg::ArmTimer(UINT_PTR id, UINT periodMs) {
   // A timer without a window would be a thread timer with a new id each time.
   if (!m_hWnd) return;
@@ -209,6 +225,7 @@ void CBrenlowDlg::ArmTimer(UINT_PTR id, UINT periodMs) {
     return;
   }
   missingTimers[id] = periodMs;
+  rearmPulse.Start(m_hWnd, WM_REARM_TIMERS, kRearmRetryMs);
   SetStatus(kTimerNotSetText);
 }
 
@@ -216,6 +233,11 @@ void CBrenlowDlg::RearmMissingTimers() {
   if (!m_hWnd) return;
   for (auto it = missingTimers.begin(); it != missingTimers.end();)
     it = SetWindowTimer(m_hWnd, it->first, it->second) ? missingTimers.erase(it) : std::next(it);
+}
+
+void CBrenlowDlg::OnRearmTimers() {
+  RearmMissingTimers();
+  if (missingTimers.empty()) rearmPulse.Stop();
 }
 
 void CBrenlowDlg::StopTimer(UINT_PTR id) {

@@ -16,6 +16,7 @@
 #include "GameScreen.h"
 #include "GameStatistics.h"
 #include "HoldToStop.h"
+#include "RetryPulse.h"
 #include "ZorvikDisplay.h"
 
 // The dialog's timers.
@@ -110,6 +111,7 @@ class CBrenlowDlg : public CSkinDialog {
   void OnPaint() override;
   HCURSOR OnQueryDragIcon() override;
   void OnTimer(UINT_PTR id) override;
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
   void OnSysCommand(UINT id, LPARAM lParam) override;
   void OnClose() override;
 
@@ -134,6 +136,9 @@ class CBrenlowDlg : public CSkinDialog {
   void MapMenuCommands();
   // Tries again to arm the timers the platform refused.
   void RearmMissingTimers();
+  // What the retry pulse's message does: the refused timers tried again, and
+  // the pulse stopped once none is left.
+  void OnRearmTimers();
   void SetStatus(const char* text);
   // The client area the skin's size at ordinary DPI; the fixed enlargements at high DPI.
   void SizeToSkin();
@@ -154,6 +159,9 @@ class CBrenlowDlg : public CSkinDialog {
   bool frontGrace = false;
   // Timers the platform refused to arm, with their periods.
   std::map<UINT_PTR, UINT> missingTimers;
+  // Runs while a timer is missing: the loop's own timers may all be among
+  // them, and then no timer message would come to try them again.
+  RetryPulse rearmPulse;
   CString monitorState;
   CString autoPlayState;
   CString hintState;

@@ -37,3 +37,5 @@
 
 // The notification-area icon's callback message (the first user message + 25).
 #define WM_TRAY_NOTIFY (WM_USER + 25)
+// Posted while a timer the platform refused waits to be armed again.
+#define WM_REARM_TIMERS (WM_USER + 26)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -18,15 +19,23 @@
 namespace {
 
 std::set<UINT_PTR> refused;   // ids the platform refuses for now
+std::map<UINT_PTR, int> refusalsLeft;  // ids the platform refuses this many more times
 std::vector<UINT_PTR> armed;  // ids the platform armed, in order
 
 UINT_PTR WINAPI RefusingSetTimer(HWND window, UINT_PTR id, UINT periodMs, TIMERPROC proc) {
   if (refused.count(id)) return 0;
+  if (refusalsLeft[id] > 0) {
+    --refusalsLeft[id];
+    return 0;
+  }
   armed.push_back(id);
   return ::SetTimer(window, id, periodMs, proc);
 }
 
 long TimesArmed(UINT_PTR id) { return std::count(armed.begin(), armed.end(), id); }
+
+constexpr ULONGLONG kGiveUpMs = 20000;
+constexpr DWORD kPumpSliceMs = 50;
 
 class TimerArmingTest : public ::testing::Test {
  protected:
@@ -34,6 +43,7 @@ class TimerArmingTest : public ::testing::Test {
     AutoPlayActive = false;
     PlaySoundOnStart2 = false;
     refused.clear();
+    refusalsLeft.clear();
     armed.clear();
     previous = ReplaceTimerSetter(&RefusingSetTimer);
   }
@@ -74,6 +84,48 @@ TEST_F(TimerArmingTest, RefusedReArmingInsideTheLoopIsArmedAtTheNextTimerMessage
     EXPECT_EQ(TimesArmed(kMonitorTimer), before + 1);
   };
   dialog.DoModal();
+}
+
+TEST_F(TimerArmingTest, OnlyArmedTimerRefusedComesBackWithoutAnyOtherMessage) {
+  // Auto-play off: the monitoring timer is the loop's only timer, so no
+  // timer message of its own would come to arm it again.
+  constexpr int kTriesPerArming = 2;
+  const struct {
+    const char* name;
+    int refusals;
+  } cases[] = {
+      {"refused once", kTriesPerArming},
+      {"refused at the first retry too", kTriesPerArming + 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    armed.clear();
+    ProbeDialog dialog;
+    dialog.atStart = [&c](ProbeDialog& d) {
+      d.KillTimer(kClockEnableTimer);
+      refusalsLeft[kMonitorTimer] = c.refusals;
+      d.PostMessage(WM_TIMER, kMonitorTimer);
+    };
+    dialog.afterMessages = [](ProbeDialog& d) {
+      ASSERT_STREQ(d.Text(kStatusSlot).c_str(), "Could not set a timer");
+      const long before = TimesArmed(kMonitorTimer);
+      // Armed again, then expired and armed by its own pass: monitoring runs.
+      // A lower bound on the wait, never an exact one; the deadline only ends
+      // a run that would never see it.
+      const ULONGLONG deadline = ::GetTickCount64() + kGiveUpMs;
+      while (TimesArmed(kMonitorTimer) < before + 2 && ::GetTickCount64() < deadline) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kPumpSliceMs, QS_ALLINPUT);
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+          ::TranslateMessage(&msg);
+          ::DispatchMessageA(&msg);
+        }
+      }
+      EXPECT_GE(TimesArmed(kMonitorTimer), before + 2);
+      EXPECT_EQ(refusalsLeft[kMonitorTimer], 0);
+    };
+    dialog.DoModal();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Whether a rectangle lies wholly on the monitors: the edges, the holes that
-// monitors of different sizes leave, and a rectangle spread over two.
+// monitors of different sizes leave, a rectangle spread over two, and
+// monitors that overlap (a mirrored output shows one area twice).
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@ TEST(ScreenCoverage, OnlyRectanglesWhollyOnTheMonitorsCount) {
   // below the smaller one lies a hole of the virtual screen.
   const std::vector<RECT> two{{0, 0, 1920, 1200}, {1920, 0, 2944, 768}};
   const std::vector<RECT> one{{0, 0, 1024, 768}};
+  // The same area shown on two outputs, and two monitors sharing a strip.
+  const std::vector<RECT> mirrored{{0, 0, 1024, 768}, {0, 0, 1024, 768}};
+  const std::vector<RECT> overlapping{{0, 0, 1024, 768}, {824, 0, 1848, 768}};
   struct Case {
     const char* name;
     std::vector<RECT> monitors;
@@ -32,6 +36,12 @@ TEST(ScreenCoverage, OnlyRectanglesWhollyOnTheMonitorsCount) {
       {"spread over two monitors", two, {1800, 100, 2100, 700}, true},
       {"into the hole below the smaller monitor", two, {1800, 700, 2100, 900}, false},
       {"no monitors", {}, {0, 0, 10, 10}, false},
+      {"mirrored: inside", mirrored, {400, 0, 1000, 700}, true},
+      {"mirrored: half past the right edge", mirrored, {600, 0, 1400, 700}, false},
+      {"mirrored: a sliver past the right edge", mirrored, {100, 0, 1025, 700}, false},
+      {"overlapping: across the shared strip", overlapping, {700, 100, 1200, 700}, true},
+      {"overlapping: a strip past the far edge", overlapping, {800, 100, 1860, 700}, false},
+      {"overlapping: below both", overlapping, {700, 700, 1200, 800}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

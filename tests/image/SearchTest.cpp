@@ -385,3 +385,39 @@ TEST(TemplateSearch, ToleranceScopePutsZeroBackOnEveryWayOut) {
     EXPECT_EQ(MatchTolerance, 0) << way.name;
   }
 }
+
+TEST(TemplateSearch, InnerToleranceScopeGivesTheOuterOneItsToleranceBack) {
+  // A reader's scope around a search that opens a scope of its own: the
+  // reader's later searches keep the reader's tolerance.
+  const struct {
+    const char* name;
+    void (*inner)();
+  } inners[] = {
+      {"to the end", [] { MatchToleranceScope scope(10); }},
+      {"after another tolerance", [] {
+         MatchToleranceScope scope(10);
+         scope.Set(55);
+       }},
+      {"twice deep", [] {
+         MatchToleranceScope middle(20);
+         { MatchToleranceScope inner(5); }
+         EXPECT_EQ(MatchTolerance, 20);
+       }},
+      {"by an exception", [] {
+         try {
+           MatchToleranceScope scope(65);
+           throw 1;
+         } catch (int) {
+         }
+       }},
+  };
+  for (const auto& inner : inners) {
+    SCOPED_TRACE(inner.name);
+    {
+      MatchToleranceScope outer(40);
+      inner.inner();
+      EXPECT_EQ(MatchTolerance, 40);
+    }
+    EXPECT_EQ(MatchTolerance, 0);
+  }
+}

@@ -257,18 +257,21 @@ TEST_F(MouseInputTest, PressAndHoldEndsEarlyWhenTheCursorWandersOff) {
     POINT cursor;  // where the real cursor stays during the press (screen)
     bool doubleClick;
     bool expected;
+    GestureOutcome outcome;  // a hold given up must not read as done
   };
   const Case cases[] = {
-      {"cursor on the point", {kLeft + 60, kTop + 70}, false, true},
-      {"cursor 5 px off still counts", {kLeft + 65, kTop + 75}, false, true},
-      {"cursor 6 px off aborts", {kLeft + 66, kTop + 70}, false, false},
-      {"double press", {kLeft + 60, kTop + 70}, true, true},
+      {"cursor on the point", {kLeft + 60, kTop + 70}, false, true, GestureOutcome::kDone},
+      {"cursor 5 px off still counts", {kLeft + 65, kTop + 75}, false, true, GestureOutcome::kDone},
+      {"cursor 6 px off aborts", {kLeft + 66, kTop + 70}, false, false, GestureOutcome::kCursorTaken},
+      {"cursor 6 px above aborts", {kLeft + 60, kTop + 64}, false, false, GestureOutcome::kCursorTaken},
+      {"double press", {kLeft + 60, kTop + 70}, true, true, GestureOutcome::kDone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     input.Clear();
     SetCursorPos(c.cursor.x, c.cursor.y);
     EXPECT_EQ(PressAndHold(Handle(), 60, 70, 0, 40, false, c.doubleClick, 0), c.expected);
+    EXPECT_EQ(LastGestureOutcome(), c.outcome);
     const std::vector<DWORD> press{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
     std::vector<DWORD> buttons;
     for (const INPUT& r : Records()) {

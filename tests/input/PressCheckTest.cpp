@@ -177,6 +177,36 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragLetsGoAtOnce) {
   }
 }
 
+TEST_F(LostGameTest, HoldLetGoEarlyTellsWhy) {
+  // The game lost under the held button is not the user taking the mouse:
+  // only the first means that the game is gone.
+  const std::vector<DWORD> press{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+  constexpr size_t kNever = 1000;
+  constexpr size_t kAfterThePress = 2;  // the move to the point, the press
+  struct Case {
+    const char* name;
+    POINT cursorOffset;  // from the held point, where the user leaves the cursor
+    size_t loseAfter;
+    GestureOutcome outcome;
+  };
+  const Case cases[] = {
+      {"held to the end", {0, 0}, kNever, GestureOutcome::kDone},
+      {"game raised over the held button", {0, 0}, kAfterThePress, GestureOutcome::kAbandoned},
+      {"cursor taken away", {0, 6}, kNever, GestureOutcome::kCursorTaken},
+  };
+  const POINT point{rect.left + 50, rect.top + 60};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input.Clear();
+    SetCursorPos(point.x + c.cursorOffset.x, point.y + c.cursorOffset.y);
+    FakeWindowQuery fake(Handle(), rect);
+    fake.LoseGameAfter(c.loseAfter, [this] { return input.Records().size(); }, Raise);
+    EXPECT_EQ(PressAndHold(Handle(), 50, 60, 0, 30, false, false, 0), c.outcome == GestureOutcome::kDone);
+    EXPECT_EQ(LastGestureOutcome(), c.outcome);
+    EXPECT_EQ(Buttons(), press);
+  }
+}
+
 TEST_F(LostGameTest, UnusedPressesAndDragsAreCheckedToo) {
   struct Case {
     const char* name;
