@@ -111,8 +111,8 @@ TEST(TemplateTolerance, EveryCatalogueTemplateIsFoundOffByItsToleranceAndNotOneS
   EXPECT_EQ(seen.size(), ExpectedTolerances().size()) << "a template left out of the catalogue";
 }
 
-// The readers that search with a tolerance of their own making, each through
-// its own search.
+// The same through the readers' own searches (the element detectors and the
+// pip reader), so a tolerance a reader sets for itself shows as well.
 TEST(TemplateTolerance, ReadersFindTheirTemplatesOffByTheToleranceAndNotOneStepMore) {
   struct Case {
     const char* name;
