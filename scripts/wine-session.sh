@@ -2,6 +2,14 @@
 # wineserver for the build's Wine prefix, and stops both on exit.
 # Needs: $build (the build folder).
 
+# Without a build folder the prefix would land at the file system's root, and
+# every test would make a prefix of its own there mid-run: refuse instead.
+if [[ -z ${build:-} || ! -d ${build:-} ]]; then
+  echo "session: no build folder: set build=<the build folder> before sourcing wine-session.sh" \
+       "(build='${build:-}')" >&2
+  return 1 2>/dev/null || exit 1
+fi
+
 export WINEPREFIX=$build/wineprefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="

@@ -29,6 +29,8 @@ TEST(ScreenCoverage, OnlyRectanglesWhollyOnTheMonitorsCount) {
       {"touching both far edges", one, {160, 68, 1024, 768}, true},
       {"one column past the right edge", one, {400, 0, 1025, 700}, false},
       {"half past the right edge", one, {400, 0, 1264, 700}, false},
+      {"one row past the bottom edge", one, {400, 68, 1000, 769}, false},
+      {"half past the bottom edge", one, {400, 400, 1000, 1100}, false},
       {"above the top", one, {0, -1, 100, 100}, false},
       {"left of the screen", one, {-8, 10, 100, 100}, false},
       {"wholly elsewhere", one, {2000, 0, 2100, 100}, false},
@@ -55,6 +57,9 @@ TEST(ScreenCoverage, ThePrimaryScreenIsOnTheScreen) {
   RECT wider = primary;
   wider.right += 1;
   EXPECT_FALSE(RectWhollyOnScreen(wider));
+  RECT taller = primary;
+  taller.bottom += 1;
+  EXPECT_FALSE(RectWhollyOnScreen(taller));
 }
 
 }  // namespace

@@ -190,4 +190,36 @@ TEST(DisplayCrop, RowsIntoOneKeptSectionAsTheGdiCropGivesThem) {
   DisplayCapture.DeleteObject();
 }
 
+// Inside one colour a moved rectangle crops the very same pixels; the move
+// alone must still count, or the display goes on showing the old place.
+TEST(DisplayCrop, MovingTheRectangleCountsAChangeEvenOverOneColour) {
+  constexpr int kSide = 200;
+  PixelImage plain(kSide, kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) plain.SetPixel(x, y, RGB(40, 120, 60));
+  PictureWindow game(plain);
+  GameScreen screen;
+  screen.gameWindow = game.Handle();
+  ASSERT_TRUE(RenewWindowCapture(game.Handle()));
+  const RECT area{20, 30, 99, 89};
+  screen.CaptureDisplay(area);
+  const PixelImage before = PixelImage::FromBitmap(DisplayCapture);
+  const unsigned serial = DisplayCaptureSerial;
+
+  const RECT moved{area.left + 5, area.top + 7, area.right + 5, area.bottom + 7};
+  screen.CaptureDisplay(moved);
+  ASSERT_EQ(Compare(before, PixelImage::FromBitmap(DisplayCapture)).pixels, 0) << "the pixels should agree";
+  EXPECT_NE(DisplayCaptureSerial, serial);
+  EXPECT_TRUE(EqualRect(&DisplayCaptureRect, &moved));
+
+  // Back where it was: a change again; then the same place: none.
+  const unsigned movedSerial = DisplayCaptureSerial;
+  screen.CaptureDisplay(area);
+  EXPECT_NE(DisplayCaptureSerial, movedSerial);
+  const unsigned backSerial = DisplayCaptureSerial;
+  screen.CaptureDisplay(area);
+  EXPECT_EQ(DisplayCaptureSerial, backSerial);
+  DisplayCapture.DeleteObject();
+}
+
 }  // namespace

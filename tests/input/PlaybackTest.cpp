@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -409,6 +410,73 @@ TEST_F(PlaybackTest, GestureAbandonedForALostGameEndsTheStepUncounted) {
     EXPECT_EQ(RepeatMoveCount, 0);
     EXPECT_FALSE(StuckFlag);
     EXPECT_FALSE(ForceRethink);
+  }
+}
+
+TEST_F(PlaybackTest, AbandonedElementClickChangesNoCounterAndEndsTheStep) {
+  RECT rect{};
+  GetWindowRect(game->Handle(), &rect);
+  // A window comes in front of the game after the cursor's move, before the
+  // press: the special buttons were not pressed, so nothing is reset, and
+  // the element after them is not played either.
+  for (int code : {15, 16, 17}) {
+    SCOPED_TRACE(code);
+    SetUp();
+    screen.ElementRect[code] = RECT{300, 400, 340, 420};
+    screen.ElementRect[3] = RECT{100, 100, 140, 120};
+    StuckFlag = true;
+    RepeatMoveCount = 7;
+    Element20Count = 3;
+    FakeWindowQuery fake(game->Handle(), rect);
+    fake.LoseGameAfter(1, [this] { return input.Records().size(); },
+                       [](FakeDesktop& d) { d.foreground = FakeOtherWindow(); });
+    EXPECT_TRUE(Play({code, 3}));
+    EXPECT_TRUE(Buttons().empty());
+    EXPECT_FALSE(ForceRethink);
+    EXPECT_TRUE(StuckFlag);
+    EXPECT_EQ(RepeatMoveCount, 7);
+    EXPECT_EQ(Element20Count.load(), 3);
+  }
+}
+
+// The game needs time after some clicks before the next look at it: these
+// waits are checked as lower bounds only.
+TEST_F(PlaybackTest, SpecialClicksWaitForTheGameAtLeastTheirTime) {
+  // The clock may tick in steps of this much.
+  constexpr long long kClockGrainMs = 16;
+  struct Case {
+    const char* name;
+    void (*arrange)(PlaybackTest&);
+    std::vector<int> actions;
+    long long atLeastMs;
+  };
+  const Case cases[] = {
+      {"after the redeal mark's click",
+       [](PlaybackTest&) {
+         Element20Point = ScreenPoint{120, 180};
+         SetMovePoints(120, 180, -1, -1);
+       },
+       {kPlayMovePoints}, 1000},
+      {"after the first power-up",
+       [](PlaybackTest& t) { t.screen.ElementRect[16] = RECT{300, 400, 340, 420}; }, {16}, 1500},
+      {"between two actions at speed 4",
+       [](PlaybackTest& t) {
+         PlaySpeed = 4;
+         t.screen.ElementRect[2] = RECT{100, 100, 110, 110};
+         t.screen.ElementRect[4] = RECT{500, 500, 510, 510};
+       },
+       {2, 4}, 4 * 301},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.arrange(*this);
+    const auto start = std::chrono::steady_clock::now();
+    Play(c.actions);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(Buttons().empty());
+    EXPECT_GE(elapsed, c.atLeastMs - kClockGrainMs);
   }
 }
 

@@ -67,6 +67,42 @@ TEST(PressCheck, RefusesEveryPressThatWouldNotLandOnTheGameAsItIsNow) {
   EXPECT_EQ(CheckPress(nullptr, kInside, fake.Query()), PressRefusal::kNoWindow);
 }
 
+// The real desktop: the program's own always-on-top window over part of a
+// game in front. A press there would land on the program's own window, so
+// it is refused like any other window's; beside it the press is made.
+TEST(PressCheck, RefusesAPressThatWouldLandOnAWindowOfThisProgram) {
+  TestWindow game(100, 80, 400, 300);
+  SetWindowPos(game.Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  TestWindow ownWindow(350, 150, 200, 150);  // always on top, as the program's main window
+  SetForegroundWindow(game.Handle());
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  const POINT beside{200, 200};
+  const POINT underOwnWindow{400, 200};
+  ASSERT_EQ(GetForegroundWindow(), game.Handle());
+  ASSERT_EQ(WindowFromPoint(underOwnWindow), ownWindow.Handle());
+  ASSERT_EQ(WindowFromPoint(beside), game.Handle());
+
+  const WindowQuery& system = SystemWindowQuery();
+  EXPECT_EQ(CheckPress(game.Handle(), beside, system), PressRefusal::kNone);
+  EXPECT_EQ(CheckPress(game.Handle(), underOwnWindow, system), PressRefusal::kCovered);
+
+  // The click the player would make there gives up before its press.
+  RecordedInput input;
+  EXPECT_FALSE(ClickInRect(game.Handle(), 300, 120, 306, 126, 0, true, 0, 0, 0));
+  EXPECT_EQ(LastGestureOutcome(), GestureOutcome::kAbandoned);
+  for (const INPUT& r : input.Records()) EXPECT_TRUE(IsMove(r));
+  input.Clear();
+  EXPECT_TRUE(ClickInRect(game.Handle(), 100, 120, 106, 126, 0, true, 0, 0, 0));
+  EXPECT_EQ(LastGestureOutcome(), GestureOutcome::kDone);
+
+  // With the program's window in front the game is not.
+  SetForegroundWindow(ownWindow.Handle());
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  ASSERT_EQ(GetForegroundWindow(), ownWindow.Handle());
+  EXPECT_EQ(CheckPress(game.Handle(), beside, system), PressRefusal::kNotForeground);
+}
+
 // A game played on by the gestures: a real window, so that its points convert
 // to the screen, described to the check by the fake desktop.
 class LostGameTest : public ::testing::Test {

@@ -183,12 +183,45 @@ class SimulatorPlaybackTest : public ::testing::Test {
     for (int i = 0; i < 100 && GetForegroundWindow() != screen.gameWindow; ++i) Sleep(10);
   }
 
+  // A cursor move reaches the X server, and through it the game's window,
+  // some time after SendInput has returned. On a loaded machine a move still
+  // on its way when the next gesture starts lands after that gesture's own
+  // move, and the button goes down there. So before the next gesture the
+  // cursor must be seen where the last one left it, in area (screen
+  // coordinates, inclusive). Wine answers a cursor query from the X server
+  // only once the last move is some time old (before that it repeats the
+  // position it was sent), so only readings past that age count.
+  static void WaitUntilCursorRestsIn(const RECT& area, DWORD gestureEnd) {
+    constexpr DWORD kServerAnswersAfterMs = 120;
+    constexpr DWORD kGiveUpAfterMs = 5000;
+    POINT at{};
+    for (;;) {
+      const DWORD age = GetTickCount() - gestureEnd;
+      if (GetCursorPos(&at) && age >= kServerAnswersAfterMs && at.x >= area.left && at.x <= area.right &&
+          at.y >= area.top && at.y <= area.bottom)
+        return;
+      if (age > kGiveUpAfterMs) break;
+      Sleep(5);
+    }
+    ADD_FAILURE() << "the cursor stayed at " << at.x << "," << at.y << ", not in " << area.left << ","
+                  << area.top << " - " << area.right << "," << area.bottom;
+  }
+
+  // Plays actions with the cursor put back after each gesture, and waits
+  // until it is back.
+  void PlayAndWaitForCursor(const std::vector<int>& actions) {
+    POINT before{};
+    GetCursorPos(&before);
+    screen.PlayActions(actions);
+    WaitUntilCursorRestsIn(RECT{before.x, before.y, before.x, before.y}, GetTickCount());
+  }
+
   void PlayMove(const Move& m) {
     MovePoints.x = m.from.x;
     MovePoints.y = m.from.y;
     MovePoints.x2 = m.to.x;
     MovePoints.y2 = m.to.y;
-    screen.PlayActions({kPlayMovePoints});
+    PlayAndWaitForCursor({kPlayMovePoints});
   }
 
   SimulatorProcess simulator;
@@ -219,14 +252,18 @@ TEST_F(SimulatorPlaybackTest, PlayedMovesAreTheMovesTheSimulatorLogs) {
 
   // Draw the whole stock with plain clicks, then the redeal mark's click
   // turns the waste back over. The clicks alternate 40 px apart so that two
-  // in a row do not make a double click. The cursor stays where it clicked:
-  // under Wine a warp back to where it was may reach the server after the
-  // next click's move on a loaded machine and press the button there.
+  // in a row do not make a double click. The cursor stays where it clicked.
   const ScreenPoint stock = mirror.StockDrawPoint();
+  RECT frame{};
+  ASSERT_TRUE(GetWindowRect(screen.gameWindow, &frame));
   for (int draw = 0; !mirror.Stock().empty(); ++draw) {
     const size_t before = Gestures().size();
     const int x = stock.x + (draw % 2 == 0 ? -20 : 20);
     ASSERT_TRUE(ClickInRect(screen.gameWindow, x - 3, stock.y - 3, x + 3, stock.y + 3, 0, false, 20, 0, 8));
+    // The click lands at a point of [x - 3, x + 3) x [y - 3, y + 3).
+    WaitUntilCursorRestsIn(RECT{frame.left + x - 3, frame.top + stock.y - 3, frame.left + x + 2,
+                                frame.top + stock.y + 2},
+                           GetTickCount());
     const std::string gesture = NextGesture(before, "click");
     ASSERT_EQ(JsonMember(gesture, "result"), "moved") << gesture;
     mirror.Click(stock.x, stock.y);
@@ -246,7 +283,7 @@ TEST_F(SimulatorPlaybackTest, PlayedMovesAreTheMovesTheSimulatorLogs) {
   // An element click: the first power-up.
   {
     const size_t before = Gestures().size();
-    screen.PlayActions({16});
+    PlayAndWaitForCursor({16});
     const std::string gesture = NextGesture(before, "click");
     EXPECT_EQ(JsonMember(gesture, "result"), "power_up_1") << gesture;
     EXPECT_TRUE(ForceRethink);

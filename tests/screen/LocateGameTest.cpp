@@ -246,6 +246,38 @@ TEST_F(LocateGameTest, PageAreaIsBroughtTo848x600InTwoSteps) {
   }
 }
 
+// Only the page has to lie on the screen: a frame past the edge (as a
+// maximised browser's is) does not stop the reading, a page past it does.
+TEST_F(LocateGameTest, WindowIsReadWhileItsPageIsWhollyOnTheScreen) {
+  const RECT page{8, 92, 8 + 848, 92 + 600};
+  const int screenH = ::GetSystemMetrics(SM_CYSCREEN);
+  const int lowestPageOn = screenH - page.bottom;  // window top whose page ends at the last row
+  struct Case {
+    const char* name;
+    int x, y;
+    bool read;
+  } cases[] = {
+      {"wholly on the screen", 0, 0, true},
+      {"frame past the left edge", -page.left, 0, true},
+      {"frame past the bottom edge", 0, lowestPageOn, true},
+      {"page one column past the left edge", -page.left - 1, 0, false},
+      {"page one row past the bottom edge", 0, lowestPageOn + 1, false},
+  };
+  DrawTable();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetReaderState();
+    window = std::make_unique<ShownWindow>("TestBrowserFrame", "Game page", c.x, c.y, canvas.Image(), page);
+    RECT frame{};
+    ::GetWindowRect(window->Handle(), &frame);
+    ASSERT_EQ(frame.left, c.x);
+    ASSERT_EQ(frame.top, c.y);
+    EXPECT_EQ(CallsUntilFound(6), c.read ? 3 : 0);
+    EXPECT_EQ(GameOffScreen, !c.read);
+    window.reset();
+  }
+}
+
 TEST_F(LocateGameTest, WindowChoiceSkipsTheMainDialogAndRefusesACoveredAnchor) {
   DrawTable();
   Show();
