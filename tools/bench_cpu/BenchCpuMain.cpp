@@ -163,8 +163,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   Wait(kSettleMs);
+  const int movesBefore = play.SimulatorSummary().moves;
   const CpuShares playing = Watch(pid, ownPid, seconds, floorCopy, kPlayReadingPeriodMs);
-  const int gamesPlayed = play.PaintedGames();
+  const int movesPlayed = play.SimulatorSummary().moves - movesBefore;
   play.StopAutoPlay();
   Wait(kSettleMs);
 
@@ -180,8 +181,8 @@ int main(int argc, char** argv) {
               withTable.floor);
   if (withTable.floor > 0)
     std::printf("ratio cpu table/floor: %.2f\n", withTable.program / withTable.floor);
-  std::printf("cpu playing (auto-play on, speed %u, %d games shown at the end), %d s: %.2f %%\n", kPlaySpeed,
-              gamesPlayed, seconds, playing.program);
+  std::printf("cpu playing (auto-play on, speed %u, %d moves played), %d s: %.2f %%\n", kPlaySpeed, movesPlayed,
+              seconds, playing.program);
   std::printf("cpu of the floor: the window copied every %u ms, %d s: %.2f %%\n", kPlayReadingPeriodMs, seconds,
               playing.floor);
   if (playing.floor > 0) std::printf("ratio cpu playing/floor: %.2f\n", playing.program / playing.floor);
