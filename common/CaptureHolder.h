@@ -16,8 +16,10 @@ class CaptureHolder {
   CaptureHolder(const CaptureHolder&) = delete;
   CaptureHolder& operator=(const CaptureHolder&) = delete;
 
-  // The bitmap held (NULL for none), as a reference that follows it.
-  const HBITMAP& Held() const { return held_; }
+  // The bitmap held (NULL for none), as a reference that follows it; a
+  // constant expression for a holder of static storage, so a process-wide
+  // reference to it is bound before any other initialisation runs.
+  constexpr const HBITMAP& Held() const { return held_; }
 
   // Makes the held bitmap a width x height section of CapturePixelBits: the
   // section held already when it has that size, otherwise a new one, black,

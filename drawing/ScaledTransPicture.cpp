@@ -107,6 +107,7 @@ bool ScaledTransPicture::Prepare(HBITMAP picture, int width, int height, HDC ref
   Clear();
   return false;
 }
+
 void ScaledTransPicture::DrawOffScreen(HDC dc, int x, int y) const {
   if (!dc || Empty()) return;
   // destination ^ picture, & mask, ^ picture: the destination where the

@@ -1,7 +1,8 @@
 // A picture drawn with pure white transparent into a rectangle of a fixed
 // size, prepared once and kept: the picture and its transparency mask are
 // each stretched (half-tone) into that size a single time, so a draw only
-// combines two small pictures with the destination. The pixels are those of
+// combines two small pictures with the destination. A picture prepared again
+// at the same sizes renews the pixels of the same bitmaps. The pixels are those of
 // stretching both on every draw, as the half-tone filter sees the same two
 // full-size sources either way; what a kept copy saves is the mask of the
 // full picture, the stretches and the GDI objects of every repaint.
