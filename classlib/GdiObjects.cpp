@@ -1,15 +1,29 @@
 #include "GdiObjects.h"
 
+#include <atomic>
+
 #include "DC.h"
+
+void CGdiObject::Stamp() {
+  static std::atomic<uint64_t> last{0};
+  stamp_ = ++last;
+}
 
 BOOL CGdiObject::Attach(HGDIOBJ object) {
   handle_.Reset(object);
+  Stamp();
   return object != nullptr;
+}
+
+HGDIOBJ CGdiObject::Detach() {
+  Stamp();
+  return handle_.Release();
 }
 
 BOOL CGdiObject::DeleteObject() {
   if (!handle_) return FALSE;
   handle_.Reset();
+  Stamp();
   return TRUE;
 }
 

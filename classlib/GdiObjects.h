@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "GdiOwners.h"
 
 class CDC;
@@ -19,11 +21,20 @@ class CGdiObject {
   // Takes ownership of a handle; a handle held before is deleted first.
   BOOL Attach(HGDIOBJ object);
   // Gives the handle up without deleting it.
-  HGDIOBJ Detach() { return handle_.Release(); }
+  HGDIOBJ Detach();
   BOOL DeleteObject();
+  // A number that names what the object holds now: new at every Attach,
+  // Detach and DeleteObject, and never the same for two holdings in the
+  // run, so a cache keyed by it cannot take a handle value that GDI handed
+  // out again for the one it knew. 0 for an object that never held anything.
+  uint64_t ChangeStamp() const { return stamp_; }
 
  protected:
   gdi::Owner<HGDIOBJ, gdi::detail::DeleteGdiObject> handle_;
+
+ private:
+  void Stamp();
+  uint64_t stamp_ = 0;
 };
 
 class CBitmap : public CGdiObject {

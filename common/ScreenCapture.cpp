@@ -4,22 +4,22 @@
 #include <climits>
 #include <cstdint>
 
+#include "CaptureHolder.h"
 #include "GdiOwners.h"
 #include "WindowAreaCapture.h"
 #include "WindowGeometry.h"
 
 namespace {
-HBITMAP capture = nullptr;
+// The capture's bitmap: the section it keeps while the window keeps its
+// size, or a bitmap handed in.
+CaptureHolder holder;
 unsigned captureSerial = 0;
 
-// Every change of the capture passes here, so the serial cannot be missed.
-void Install(HBITMAP next) {
-  capture = next;
-  ++captureSerial;
-}
+// Every change of the capture ends here, so the serial cannot be missed.
+void Changed() { ++captureSerial; }
 }  // namespace
 
-const HBITMAP& WindowCapture = capture;
+const HBITMAP& WindowCapture = holder.Held();
 const unsigned& WindowCaptureSerial = captureSerial;
 namespace {
 // Made before the program starts and deleted after it ends.
@@ -46,30 +46,45 @@ bool InclusiveSize(int left, int top, int right, int bottom, int* width, int* he
 }  // namespace
 
 bool RenewWindowCapture(HWND window) {
-  HBITMAP slot = capture;
-  const bool copied = CaptureWindowArea(window, slot);
-  Install(slot);
+  const bool copied = CaptureWindowArea(window, holder);
+  Changed();
   return copied;
 }
 
+DibRows KeepWindowCaptureSection(int width, int height) {
+  const DibRows rows = holder.KeepSection(width, height);
+  Changed();
+  return rows;
+}
+
+DibRows KeptWindowCaptureRows() { return holder.SectionRows(); }
+
+unsigned WindowCaptureSectionsMade() { return holder.SectionsMade(); }
+
 HBITMAP ExchangeWindowCapture(HBITMAP next) {
-  HBITMAP previous = capture;
-  Install(next);
+  const HBITMAP previous = holder.Release();
+  holder.Adopt(next);
+  Changed();
   return previous;
 }
 
 void ReplaceWindowCapture(HBITMAP next) {
-  HBITMAP previous = ExchangeWindowCapture(next);
-  if (previous && previous != next) ::DeleteObject(previous);
+  // The capture's own bitmap handed in again: renewed in place, still kept.
+  if (!next || next != WindowCapture) holder.Adopt(next);
+  Changed();
 }
 
 void BitmapDrawnInto(HBITMAP bitmap) {
-  if (bitmap && bitmap == capture) Install(capture);
+  if (bitmap && bitmap == WindowCapture) Changed();
 }
 
 void DeleteHandedBitmap(HBITMAP bitmap) {
   if (!bitmap) return;
-  if (bitmap == capture) Install(nullptr);
+  if (bitmap == WindowCapture) {
+    holder.Adopt(nullptr);
+    Changed();
+    return;
+  }
   ::DeleteObject(bitmap);
 }
 

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include "ScreenCopy.h"
+
 // The game window's whole window rectangle as copied from the screen at the
 // start of the current tick, one pixel wider and taller than the window; its
 // pixel (x, y) is the window-relative point (x, y). NULL until the first
@@ -20,9 +22,24 @@ extern const HBITMAP& WindowCapture;
 extern const unsigned& WindowCaptureSerial;
 
 // CaptureWindowArea of the window into WindowCapture: the tick's capture,
-// renewed in place while the window keeps its size, otherwise replaced (the
-// old bitmap deleted). Returns whether the copy succeeded.
+// renewed in place while the window keeps its size, whichever reading asks
+// for it, otherwise replaced (the old bitmap deleted). Returns whether the
+// copy succeeded.
 bool RenewWindowCapture(HWND window);
+
+// WindowCapture becomes its kept section of width x height (the one it holds
+// when it has that size), pixels left as they are, for a caller that fills
+// the rows itself; the capture counts as changed. Empty rows, and no
+// capture, when no section could be made.
+DibRows KeepWindowCaptureSection(int width, int height);
+
+// WindowCapture's rows while it is the section the capture keeps (what
+// RenewWindowCapture makes); empty while it holds a bitmap handed in.
+DibRows KeptWindowCaptureRows();
+
+// DIB sections the capture has made in the run: one per window size when
+// every reading renews the kept one.
+unsigned WindowCaptureSectionsMade();
 
 // Makes next (NULL allowed) the capture and hands back the bitmap it held,
 // which is then the caller's; next belongs to the capture from now on.

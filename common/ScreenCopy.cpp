@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
 
 namespace {
 
@@ -27,23 +26,10 @@ RECT ScreenBounds() {
   return RECT{x, y, x + w, y + h};
 }
 
-// What this file made for a slot the last time: the handle and where its
-// pixels lie, so a handle that was deleted and handed out again for another
-// bitmap is not taken for the kept one.
-struct KeptDib {
-  HBITMAP handle = nullptr;
-  DibRows rows;
-};
-
-std::map<const HBITMAP*, KeptDib>& KeptDibs() {
-  static std::map<const HBITMAP*, KeptDib> kept;
-  return kept;
-}
-
 bool InclusiveSize(int left, int top, int right, int bottom, int* width, int* height) {
   const int64_t w = static_cast<int64_t>(right) - left + 1;
   const int64_t h = static_cast<int64_t>(bottom) - top + 1;
-  if (w <= 0 || h <= 0 || w > 1 << 15 || h > 1 << 15) return false;
+  if (w <= 0 || h <= 0 || w > kLargestCaptureSide || h > kLargestCaptureSide) return false;
   *width = static_cast<int>(w);
   *height = static_cast<int>(h);
   return true;
@@ -70,22 +56,7 @@ DibRows DescribeDib(HBITMAP bitmap) {
   return rows;
 }
 
-bool SameRows(const DibRows& a, const DibRows& b) {
-  return a.bits == b.bits && a.width == b.width && a.height == b.height && a.stride == b.stride &&
-         a.pixelBytes == b.pixelBytes;
-}
-
 }  // namespace
-
-DibRows CaptureRowsOf(HBITMAP bitmap) {
-  if (!bitmap) return DibRows();
-  for (const auto& slot : KeptDibs()) {
-    if (slot.second.handle != bitmap) continue;
-    const DibRows now = DescribeDib(bitmap);
-    if (!now.Empty() && SameRows(now, slot.second.rows)) return now;
-  }
-  return DibRows();
-}
 
 DibRows TopDownDibRows(HBITMAP bitmap) { return DescribeDib(bitmap); }
 
@@ -128,23 +99,4 @@ bool CopyScreenInto(HBITMAP target, int left, int top, int right, int bottom) {
   ::SelectObject(memory, previous);
   ::GdiFlush();
   return copied;
-}
-
-bool CopyScreenIntoSlot(HBITMAP& slot, int left, int top, int right, int bottom) {
-  KeptDib& kept = KeptDibs()[&slot];
-  int width = 0, height = 0;
-  const bool sized = InclusiveSize(left, top, right, bottom, &width, &height);
-  bool reuse = false;
-  if (sized && slot && slot == kept.handle) {
-    const DibRows now = DescribeDib(slot);
-    reuse = !now.Empty() && SameRows(now, kept.rows) && now.width == width && now.height == height;
-  }
-  if (!reuse) {
-    if (slot) ::DeleteObject(slot);
-    slot = sized ? MakeTopDownDib(width, height, CapturePixelBits) : nullptr;
-    kept.handle = slot;
-    kept.rows = DescribeDib(slot);
-  }
-  if (!slot) return false;
-  return CopyScreenInto(slot, left, top, right, bottom);
 }

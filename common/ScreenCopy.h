@@ -13,12 +13,12 @@
 
 // Bits per pixel of the kept captures.
 constexpr int CapturePixelBits = 32;
+// Larger sides than this are no window's: no capture is made of them.
+constexpr int kLargestCaptureSide = 1 << 15;
 
-// Where the pixels of a capture made by CopyScreenIntoSlot lie, while that
-// bitmap is alive and unchanged in size; all zero for any other bitmap
-// (NULL included). Reads GDI's description only; CopyScreenIntoSlot flushes
-// GDI before it returns, but pixels drawn into the bitmap later need a
-// GdiFlush before they are read.
+// Where the pixels of a top-down DIB section lie while it is alive and
+// unchanged in size. GDI may still be drawing into a section: pixels drawn
+// through GDI need a GdiFlush before they are read.
 struct DibRows {
   uint8_t* bits = nullptr;  // top-left pixel
   int width = 0;
@@ -27,7 +27,6 @@ struct DibRows {
   int pixelBytes = 0;  // 3 or 4
   bool Empty() const { return !bits || width <= 0 || height <= 0; }
 };
-DibRows CaptureRowsOf(HBITMAP bitmap);
 
 // Where the pixels of a section made by MakeTopDownDib lie; all zero for a
 // bitmap that is no 24- or 32-bit DIB section. GDI's description does not
@@ -44,11 +43,3 @@ HBITMAP MakeTopDownDib(int width, int height, int bitsPerPixel);
 // is what a copy onto a black bitmap gives. Returns whether the copy
 // succeeded (a rectangle wholly off the screen copies nothing and succeeds).
 bool CopyScreenInto(HBITMAP target, int left, int top, int right, int bottom);
-
-// The screen copy of CaptureWindowArea: fills slot with the screen's
-// inclusive rectangle. The bitmap the slot holds is kept and written over
-// when it is the DIB section this function made for the slot last time and
-// the size is unchanged; otherwise it is deleted and a new DIB section takes
-// its place. The slot ends up NULL when no bitmap could be made. Returns
-// whether the copy succeeded.
-bool CopyScreenIntoSlot(HBITMAP& slot, int left, int top, int right, int bottom);

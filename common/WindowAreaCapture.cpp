@@ -1,17 +1,23 @@
 #include "WindowAreaCapture.h"
 
-#include "ScreenCopy.h"
+#include "CaptureHolder.h"
 
-bool CaptureWindowArea(HWND window, HBITMAP& slot) {
+bool CaptureWindowArea(HWND window, CaptureHolder& holder) {
   RECT rect{};
-  const bool haveRect = ::GetWindowRect(window, &rect) != FALSE;
-  if (!haveRect) {
-    // Cleared so that a failed capture leaves no freed handle.
-    if (slot) ::DeleteObject(slot);
-    slot = nullptr;
+  if (!::GetWindowRect(window, &rect)) {
+    // Emptied so that a failed capture shows no stale picture.
+    holder.Adopt(nullptr);
     return false;
   }
   // The window's right and bottom edges are exclusive; taken as inclusive
   // bounds they give the one pixel more that the readers rely on.
-  return CopyScreenIntoSlot(slot, rect.left, rect.top, rect.right, rect.bottom);
+  return CopyScreenIntoHolder(holder, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+bool CaptureWindowArea(HWND window, HBITMAP& slot) {
+  CaptureHolder holder;
+  holder.Adopt(slot);
+  const bool copied = CaptureWindowArea(window, holder);
+  slot = holder.Release();
+  return copied;
 }

@@ -4,23 +4,38 @@
 
 namespace {
 
-// Copies source (sourceSize) into the whole of target (width x height):
-// half-tone when the sizes differ. A monochrome source takes the target
-// DC's colours: its 1 bits white, its 0 bits black.
-bool StretchInto(HDC reference, HBITMAP target, int width, int height, HBITMAP source, SIZE sourceSize) {
-  gdi::MemoryDc targetDc(::CreateCompatibleDC(reference));
-  gdi::MemoryDc sourceDc(::CreateCompatibleDC(reference));
-  if (!targetDc || !sourceDc) return false;
-  gdi::SelectGuard selectTarget(targetDc.Get(), target);
-  gdi::SelectGuard selectSource(sourceDc.Get(), source);
-  ::SetBkColor(targetDc.Get(), RGB(255, 255, 255));
-  ::SetTextColor(targetDc.Get(), RGB(0, 0, 0));
+// Copies what sourceDc shows (sourceSize) into the whole of the bitmap
+// selected into targetDc (width x height): half-tone when the sizes differ.
+// A monochrome source takes the target DC's colours: its 1 bits white, its
+// 0 bits black.
+bool StretchInto(HDC targetDc, int width, int height, HDC sourceDc, SIZE sourceSize) {
+  ::SetBkColor(targetDc, RGB(255, 255, 255));
+  ::SetTextColor(targetDc, RGB(0, 0, 0));
   if (width == sourceSize.cx && height == sourceSize.cy)
-    return ::BitBlt(targetDc.Get(), 0, 0, width, height, sourceDc.Get(), 0, 0, SRCCOPY) != FALSE;
-  ::SetStretchBltMode(targetDc.Get(), HALFTONE);
-  ::SetBrushOrgEx(targetDc.Get(), 0, 0, nullptr);
-  return ::StretchBlt(targetDc.Get(), 0, 0, width, height, sourceDc.Get(), 0, 0, sourceSize.cx, sourceSize.cy,
-                      SRCCOPY) != FALSE;
+    return ::BitBlt(targetDc, 0, 0, width, height, sourceDc, 0, 0, SRCCOPY) != FALSE;
+  ::SetStretchBltMode(targetDc, HALFTONE);
+  ::SetBrushOrgEx(targetDc, 0, 0, nullptr);
+  return ::StretchBlt(targetDc, 0, 0, width, height, sourceDc, 0, 0, sourceSize.cx, sourceSize.cy, SRCCOPY) !=
+         FALSE;
+}
+
+// The pixel format a bitmap made compatible with the DC takes: that of the
+// bitmap selected into it.
+int FormatOf(HDC dc) {
+  BITMAP info{};
+  const HGDIOBJ current = ::GetCurrentObject(dc, OBJ_BITMAP);
+  if (!current || !::GetObjectA(current, sizeof(info), &info)) return 0;
+  return info.bmPlanes * info.bmBitsPixel;
+}
+
+// A memory DC compatible with the reference with the bitmap selected for
+// good: the DC's own one-pixel bitmap needs no putting back.
+gdi::MemoryDc HoldingDc(HDC reference, HBITMAP bitmap) {
+  gdi::MemoryDc dc(::CreateCompatibleDC(reference));
+  if (!dc) return dc;
+  const HGDIOBJ previous = ::SelectObject(dc.Get(), bitmap);
+  if (!previous || previous == HGDI_ERROR) dc.Reset();
+  return dc;
 }
 
 }  // namespace
@@ -29,35 +44,68 @@ void ScaledTransPicture::Clear() {
   // The DCs go first: a bitmap still selected into a DC cannot be deleted.
   pictureDc_.Reset();
   maskDc_.Reset();
+  fullMaskDc_.Reset();
   picture_.Reset();
   mask_.Reset();
+  fullMask_.Reset();
   width_ = height_ = 0;
+  sourceSize_ = SIZE{0, 0};
+  format_ = 0;
 }
 
-bool ScaledTransPicture::Prepare(HBITMAP picture, int width, int height, HDC reference) {
+bool ScaledTransPicture::Keeps(SIZE sourceSize, int width, int height, HDC reference) const {
+  return !Empty() && sourceSize.cx == sourceSize_.cx && sourceSize.cy == sourceSize_.cy && width == width_ &&
+         height == height_ && FormatOf(reference) == format_;
+}
+
+bool ScaledTransPicture::Make(SIZE sourceSize, int width, int height, HDC reference) {
   Clear();
-  const SIZE size = CTransBmp::SizeOf(picture);
-  if (!reference || size.cx <= 0 || size.cy <= 0 || width <= 0 || height <= 0) return false;
-  gdi::Bitmap fullMask(CTransBmp::CreateMaskOf(picture, reference));
+  gdi::Bitmap fullMask(::CreateBitmap(sourceSize.cx, sourceSize.cy, 1, 1, nullptr));
   gdi::Bitmap scaledPicture(::CreateCompatibleBitmap(reference, width, height));
   gdi::Bitmap scaledMask(::CreateCompatibleBitmap(reference, width, height));
   if (!fullMask || !scaledPicture || !scaledMask) return false;
-  if (!StretchInto(reference, scaledPicture.Get(), width, height, picture, size) ||
-      !StretchInto(reference, scaledMask.Get(), width, height, fullMask.Get(), size))
-    return false;
-  gdi::MemoryDc pictureDc(::CreateCompatibleDC(reference));
-  gdi::MemoryDc maskDc(::CreateCompatibleDC(reference));
-  if (!pictureDc || !maskDc) return false;
+  gdi::MemoryDc fullMaskDc = HoldingDc(reference, fullMask.Get());
+  gdi::MemoryDc pictureDc = HoldingDc(reference, scaledPicture.Get());
+  gdi::MemoryDc maskDc = HoldingDc(reference, scaledMask.Get());
+  if (!fullMaskDc || !pictureDc || !maskDc) return false;
+  fullMask_ = std::move(fullMask);
   picture_ = std::move(scaledPicture);
   mask_ = std::move(scaledMask);
-  // Selected for good: the DCs' own one-pixel bitmaps need no putting back.
-  ::SelectObject(pictureDc.Get(), picture_.Get());
-  ::SelectObject(maskDc.Get(), mask_.Get());
+  fullMaskDc_ = std::move(fullMaskDc);
   pictureDc_ = std::move(pictureDc);
   maskDc_ = std::move(maskDc);
+  sourceSize_ = sourceSize;
   width_ = width;
   height_ = height;
+  format_ = FormatOf(reference);
   return true;
+}
+
+bool ScaledTransPicture::Renew(HBITMAP picture, HDC reference) {
+  gdi::MemoryDc sourceDc(::CreateCompatibleDC(reference));
+  if (!sourceDc) return false;
+  // Fails when the picture is held by another DC.
+  const HGDIOBJ previous = ::SelectObject(sourceDc.Get(), picture);
+  if (!previous || previous == HGDI_ERROR) return false;
+  // Colour to monochrome: pixels of the source DC's background colour
+  // become 1. The transparent colour is pure white, whatever a fresh DC has.
+  ::SetBkColor(sourceDc.Get(), RGB(255, 255, 255));
+  const bool renewed =
+      ::BitBlt(fullMaskDc_.Get(), 0, 0, sourceSize_.cx, sourceSize_.cy, sourceDc.Get(), 0, 0, SRCCOPY) &&
+      StretchInto(pictureDc_.Get(), width_, height_, sourceDc.Get(), sourceSize_) &&
+      StretchInto(maskDc_.Get(), width_, height_, fullMaskDc_.Get(), sourceSize_);
+  ::SelectObject(sourceDc.Get(), previous);
+  return renewed;
+}
+
+bool ScaledTransPicture::Prepare(HBITMAP picture, int width, int height, HDC reference) {
+  const SIZE size = CTransBmp::SizeOf(picture);
+  const bool drawable = reference && size.cx > 0 && size.cy > 0 && width > 0 && height > 0;
+  if (drawable && (Keeps(size, width, height, reference) || Make(size, width, height, reference)) &&
+      Renew(picture, reference))
+    return true;
+  Clear();
+  return false;
 }
 
 void ScaledTransPicture::DrawOffScreen(HDC dc, int x, int y) const {

@@ -1,7 +1,8 @@
 // A picture drawn with pure white transparent into a rectangle of a fixed
 // size, prepared once and kept: the picture and its transparency mask are
 // each stretched (half-tone) into that size a single time, so a draw only
-// combines two small pictures with the destination. The pixels are those of
+// combines two small pictures with the destination. A picture prepared again
+// at the same sizes renews the pixels of the same bitmaps. The pixels are those of
 // stretching both on every draw, as the half-tone filter sees the same two
 // full-size sources either way; what a kept copy saves is the mask of the
 // full picture, the stretches and the GDI objects of every repaint.
@@ -20,7 +21,10 @@ class ScaledTransPicture {
 
   // Stretches the picture and its mask into width x height, in the format of
   // the reference DC (half-tone when the size differs, a plain copy when it
-  // does not). False, and nothing kept, without a picture or a size.
+  // does not). The bitmaps of the last preparation are kept and only their
+  // pixels renewed while the picture's size, the size asked for and the
+  // reference's format stay the same. False, and nothing kept, without a
+  // picture or a size, or when GDI refuses (the picture held by another DC).
   bool Prepare(HBITMAP picture, int width, int height, HDC reference);
   // Draws what was prepared with its top-left at (x, y); where the picture
   // was white the destination is left as it was. The destination never shows
@@ -36,13 +40,24 @@ class ScaledTransPicture {
   int Height() const { return height_; }
 
  private:
+  bool Keeps(SIZE sourceSize, int width, int height, HDC reference) const;
+  // New bitmaps and DCs for these sizes; false (nothing kept) when GDI refuses.
+  bool Make(SIZE sourceSize, int width, int height, HDC reference);
+  // The picture's pixels, and its mask, stretched into the kept bitmaps.
+  bool Renew(HBITMAP picture, HDC reference);
+
   // The bitmaps outlive the DCs they stay selected into.
   gdi::Bitmap picture_;
   // White where the destination shows through, black where the picture
   // covers it (half-tone greys along the edges of white areas).
   gdi::Bitmap mask_;
+  // The full-size mask the scaled one is stretched from.
+  gdi::Bitmap fullMask_;
   gdi::MemoryDc pictureDc_;
   gdi::MemoryDc maskDc_;
+  gdi::MemoryDc fullMaskDc_;
   int width_ = 0;
   int height_ = 0;
+  SIZE sourceSize_{};
+  int format_ = 0;  // of the reference DC the bitmaps were made for
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program, the game simulator and tools/bench_cpu, and runs it on
 # a private Xvfb: the program's CPU while it watches a card table with
-# auto-play off, beside the same with no game (the host's figures for the
+# auto-play off and while it plays with auto-play on, each beside its floor
+# (the window's copies alone), then with no game (the host's figures for the
 # program's process).
 #   scripts/bench-cpu.sh [--seconds S] [--seed N]
 set -euo pipefail

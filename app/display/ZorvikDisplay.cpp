@@ -55,7 +55,7 @@ void ZorvikDisplay::ShowHint(const std::vector<int>& actions) {
   move.y = MovePoints.y.load(std::memory_order_acquire);
   move.x2 = MovePoints.x2.load(std::memory_order_acquire);
   move.y2 = MovePoints.y2.load(std::memory_order_acquire);
-  MarkersForHint(actions, DisplayCapture.GetSafeHandle() != nullptr, DisplayCaptureRect, move, positions_,
+  MarkersForHint(actions, DisplayCapture != nullptr, DisplayCaptureRect, move, positions_,
                  markers_);
   blink_.OnHint(markers_);
   Repaint();
@@ -90,8 +90,8 @@ void ZorvikDisplay::OnPaint() {
   const int element = ChooseElementPicture(state_, positions_, markers_[0]);
   if (element >= 0) {
     const CTransBmp& snapshot = ElementSnapshots[element];
-    DrawKept(dc, snapshot_, snapshot, static_cast<unsigned>(element), snapshot.GetSize(), positions_[element]);
-  } else if (DisplayCapture.GetSafeHandle()) {
+    DrawKept(dc, snapshot_, snapshot, snapshot.ChangeStamp(), snapshot.GetSize(), positions_[element]);
+  } else if (DisplayCapture) {
     const TableScale scale = ScaleForCapture(DisplayCaptureRect);
     if (scale.valid)
       DrawKept(dc, table_, DisplayCapture, DisplayCaptureSerial, SIZE{scale.width, scale.height}, kTableOrigin);
@@ -102,11 +102,11 @@ void ZorvikDisplay::OnPaint() {
   blink_.OnPaint(markers_, AlwaysHint, draw);
   for (int i = 0; i < kMarkerCount; ++i)
     if (draw[i])
-      DrawKept(dc, marker_, markerPicture_, 0, markerPicture_.GetSize(),
+      DrawKept(dc, marker_, markerPicture_, markerPicture_.ChangeStamp(), markerPicture_.GetSize(),
                POINT{shown[i].x - kMarkerHalf, shown[i].y - kMarkerHalf});
 }
 
-void ZorvikDisplay::DrawKept(CBufferDC& dc, KeptPicture& kept, HBITMAP picture, unsigned changeCount, SIZE size,
+void ZorvikDisplay::DrawKept(CBufferDC& dc, KeptPicture& kept, HBITMAP picture, uint64_t changeCount, SIZE size,
                              POINT at) {
   const ScaledTransPicture& prepared = kept.For(picture, changeCount, size, dc.GetSafeHdc());
   // Into the paint buffer the picture is combined in place; only a paint

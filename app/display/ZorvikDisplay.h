@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "ClassLib.h"
@@ -44,8 +45,8 @@ class ZorvikDisplay : public CStatic {
  private:
   void Repaint();
   // Draws a picture with white transparent at `at`, from its prepared copy
-  // (prepared again when the picture, its change count or the size differ).
-  void DrawKept(CBufferDC& dc, KeptPicture& kept, HBITMAP picture, unsigned changeCount, SIZE size, POINT at);
+  // (prepared again when its change count or the size differ).
+  void DrawKept(CBufferDC& dc, KeptPicture& kept, HBITMAP picture, uint64_t changeCount, SIZE size, POINT at);
 
   CString state_;
   CBitmap background_;

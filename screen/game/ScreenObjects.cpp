@@ -3,9 +3,6 @@
 #include "GameScreenStatics.h"
 
 CTransBmp ElementSnapshots[kScreenElementCount];
-CBitmap DisplayCapture;
-RECT DisplayCaptureRect = {};
-unsigned DisplayCaptureSerial = 0;
 gdi::Bitmap ReferenceStrip;
 HWND MainDialogWindow = nullptr;
 CString BlankScreenState;
@@ -35,7 +32,5 @@ void ResetGameScreenStatics() {
   Element20CountArmed = true;
   ReferenceStrip.Reset();
   for (CTransBmp& snapshot : ElementSnapshots) snapshot.DeleteObject();
-  DisplayCapture.DeleteObject();
-  DisplayCaptureRect = {};
-  ++DisplayCaptureSerial;
+  ReplaceDisplayCapture(nullptr, RECT{});
 }

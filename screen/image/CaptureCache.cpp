@@ -8,8 +8,8 @@
 
 namespace {
 
-// The tick's capture as the readers see it. A 32-bit top-down DIB section
-// (what CaptureWindowArea makes) is read in place; any other bitmap is
+// The tick's capture as the readers see it. The 32-bit top-down DIB section
+// the capture keeps (what RenewWindowCapture makes) is read in place; any other bitmap is
 // decoded once. The 3-byte form for readers that need it is made from the
 // rows only when first asked for.
 struct CaptureState {
@@ -36,7 +36,7 @@ CaptureState& Current() {
   state.valid = true;
   state.threeByteMade = false;
   state.rows = PixelView();
-  const DibRows dib = CaptureRowsOf(WindowCapture);
+  const DibRows dib = KeptWindowCaptureRows();
   if (!dib.Empty() && dib.pixelBytes == 4) {
     // Pixels GDI drew into the section must have landed before they are read.
     ::GdiFlush();

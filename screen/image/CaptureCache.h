@@ -8,7 +8,7 @@
 #include "ScreenCapture.h"
 
 // The pixels of WindowCapture as rows of the pixel size it has: read in
-// place for the 32-bit DIB section that CaptureWindowArea makes (4-byte
+// place while it is the 32-bit DIB section the capture keeps (4-byte
 // pixels, no slack after the last row), decoded once per capture for any
 // other bitmap (kept while both WindowCaptureSerial and the handle are
 // unchanged). Empty when there is no capture. Valid until the next capture.

@@ -168,8 +168,7 @@ class DisplayWindow {
 class ZorvikDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DisplayCapture.DeleteObject();
-    DisplayCaptureRect = RECT{};
+    ReplaceDisplayCapture(nullptr, RECT{});
     MovePoints.x = 520;
     MovePoints.y = 500;
     MovePoints.x2 = -1;
@@ -177,8 +176,7 @@ class ZorvikDisplayTest : public ::testing::Test {
     AlwaysHint = true;
   }
   void TearDown() override {
-    DisplayCapture.DeleteObject();
-    DisplayCaptureRect = RECT{};
+    ReplaceDisplayCapture(nullptr, RECT{});
     MovePoints.x = MovePoints.y = MovePoints.x2 = MovePoints.y2 = -1;
   }
 };
@@ -193,8 +191,7 @@ TEST_F(ZorvikDisplayTest, NothingBeforeTheFirstCapture) {
 }
 
 TEST_F(ZorvikDisplayTest, MarkersFromTheCaptureAndTheirBlinking) {
-  DisplayCapture.Attach(::CreateBitmap(840, 600, 1, 32, nullptr));
-  DisplayCaptureRect = RECT{100, 200, 939, 799};
+  ReplaceDisplayCapture(::CreateBitmap(840, 600, 1, 32, nullptr), RECT{100, 200, 939, 799});
   DisplayWindow window(212, 177);
   window.display.SetState(CString(std::string(27, '.')));
   window.display.ShowHint({26});
@@ -210,8 +207,7 @@ TEST_F(ZorvikDisplayTest, MarkersFromTheCaptureAndTheirBlinking) {
 }
 
 TEST_F(ZorvikDisplayTest, EmptyStateKeepsTheMarkers) {
-  DisplayCapture.Attach(::CreateBitmap(840, 600, 1, 32, nullptr));
-  DisplayCaptureRect = RECT{100, 200, 939, 799};
+  ReplaceDisplayCapture(::CreateBitmap(840, 600, 1, 32, nullptr), RECT{100, 200, 939, 799});
   DisplayWindow window(212, 177);
   window.display.ShowHint({26});
   for (int paint = 0; paint < 10; ++paint) window.Paint();
@@ -220,8 +216,7 @@ TEST_F(ZorvikDisplayTest, EmptyStateKeepsTheMarkers) {
 }
 
 TEST_F(ZorvikDisplayTest, ZeroSizeControlDrawsNothing) {
-  DisplayCapture.Attach(::CreateBitmap(840, 600, 1, 32, nullptr));
-  DisplayCaptureRect = RECT{100, 200, 939, 799};
+  ReplaceDisplayCapture(::CreateBitmap(840, 600, 1, 32, nullptr), RECT{100, 200, 939, 799});
   DisplayWindow window(0, 0);
   window.display.SetState(CString(std::string(27, '.')));
   window.display.ShowHint({26});

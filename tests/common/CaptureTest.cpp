@@ -6,6 +6,7 @@
 #include "GdiOwners.h"
 #include "PixelImage.h"
 #include "ScreenCapture.h"
+#include "ScreenCopy.h"
 #include "WindowAreaCapture.h"
 
 namespace {
@@ -84,6 +85,48 @@ TEST_F(WindowCaptureTest, WindowAreaIsOnePixelLargerAndHoldsThePaintedPixels) {
       if (again.GetPixel(x, y) != window.ColourAt(y)) ++wrong;
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(gdi::LiveObjects(), liveBefore);
+}
+
+// A reading made further down the stack, as the auto-play step's reading
+// lies deeper than the monitoring tick's; the local buffer moves the frame.
+__attribute__((noinline)) bool RenewFromDeeper(HWND window, int depth) {
+  volatile char frame[512] = {};
+  frame[depth % sizeof(frame)] = 1;
+  const bool copied = depth > 0 ? RenewFromDeeper(window, depth - 1) : RenewWindowCapture(window);
+  frame[0] = 0;  // the frame stays below the call: no tail call
+  return copied;
+}
+
+TEST_F(WindowCaptureTest, ReadingsFromTwoCallDepthsShareOneBitmap) {
+  ReplaceWindowCapture(nullptr);
+  const unsigned madeBefore = WindowCaptureSectionsMade();
+  ASSERT_TRUE(RenewWindowCapture(window.Handle()));
+  const HBITMAP kept = WindowCapture;
+  for (int turn = 0; turn < 4; ++turn) {
+    ASSERT_TRUE(RenewFromDeeper(window.Handle(), 3)) << turn;
+    ASSERT_TRUE(RenewWindowCapture(window.Handle())) << turn;
+  }
+  EXPECT_EQ(WindowCaptureSectionsMade(), madeBefore + 1);
+  EXPECT_EQ(WindowCapture, kept);
+  EXPECT_FALSE(KeptWindowCaptureRows().Empty());
+  EXPECT_EQ(PixelImage::FromBitmap(WindowCapture).GetPixel(5, 5), window.ColourAt(5));
+}
+
+// A bitmap handed in is the caller's picture, not the kept section: its rows
+// are not read in place, and the next reading makes a section again.
+TEST_F(WindowCaptureTest, ABitmapHandedInIsNotTakenForTheKeptSection) {
+  ASSERT_TRUE(RenewWindowCapture(window.Handle()));
+  ASSERT_FALSE(KeptWindowCaptureRows().Empty());
+  HBITMAP handedOut = ExchangeWindowCapture(nullptr);
+  gdi::Bitmap ownedHandedOut(handedOut);
+  EXPECT_TRUE(KeptWindowCaptureRows().Empty());
+  // The section handed out and then handed back is the caller's bitmap now.
+  ExchangeWindowCapture(ownedHandedOut.Release());
+  EXPECT_TRUE(KeptWindowCaptureRows().Empty());
+  const unsigned madeBefore = WindowCaptureSectionsMade();
+  ASSERT_TRUE(RenewWindowCapture(window.Handle()));
+  EXPECT_EQ(WindowCaptureSectionsMade(), madeBefore + 1);
+  EXPECT_FALSE(KeptWindowCaptureRows().Empty());
 }
 
 TEST_F(WindowCaptureTest, WindowOfAnotherSizeReplacesTheBitmapAndDeletesThePreviousOne) {

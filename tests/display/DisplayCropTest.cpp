@@ -139,18 +139,18 @@ TEST(DisplayCrop, RowsIntoOneKeptSectionAsTheGdiCropGivesThem) {
   const RECT area = screens[0].area;
 
   screen.CaptureDisplay(area);
-  ASSERT_NE(DisplayCapture.GetSafeHandle(), nullptr);
+  ASSERT_NE(DisplayCapture, nullptr);
   EXPECT_EQ(Compare(GdiCrop(WindowCapture, area), PixelImage::FromBitmap(DisplayCapture)).pixels, 0);
   EXPECT_TRUE(EqualRect(&DisplayCaptureRect, &area));
 
   // The same pixels again: the same section, nothing new to scale, nothing
   // made.
-  const HGDIOBJ kept = DisplayCapture.GetSafeHandle();
+  const HBITMAP kept = DisplayCapture;
   unsigned serial = DisplayCaptureSerial;
   const long owners = gdi::LiveObjects();
   ASSERT_TRUE(RenewWindowCapture(game.Handle()));
   screen.CaptureDisplay(area);
-  EXPECT_EQ(DisplayCapture.GetSafeHandle(), kept);
+  EXPECT_EQ(DisplayCapture, kept);
   EXPECT_EQ(DisplayCaptureSerial, serial);
   EXPECT_EQ(gdi::LiveObjects(), owners);
 
@@ -158,7 +158,7 @@ TEST(DisplayCrop, RowsIntoOneKeptSectionAsTheGdiCropGivesThem) {
   game.Show(RenderPage(screens[1].scene));
   ASSERT_TRUE(RenewWindowCapture(game.Handle()));
   screen.CaptureDisplay(area);
-  EXPECT_EQ(DisplayCapture.GetSafeHandle(), kept);
+  EXPECT_EQ(DisplayCapture, kept);
   EXPECT_NE(DisplayCaptureSerial, serial);
   EXPECT_EQ(Compare(GdiCrop(WindowCapture, area), PixelImage::FromBitmap(DisplayCapture)).pixels, 0);
 
@@ -166,7 +166,7 @@ TEST(DisplayCrop, RowsIntoOneKeptSectionAsTheGdiCropGivesThem) {
   serial = DisplayCaptureSerial;
   const RECT moved{area.left + 1, area.top, area.right + 1, area.bottom};
   screen.CaptureDisplay(moved);
-  EXPECT_EQ(DisplayCapture.GetSafeHandle(), kept);
+  EXPECT_EQ(DisplayCapture, kept);
   EXPECT_NE(DisplayCaptureSerial, serial);
 
   // Another size, partly off the capture: a new section, black off it.
@@ -186,8 +186,7 @@ TEST(DisplayCrop, RowsIntoOneKeptSectionAsTheGdiCropGivesThem) {
 
   // An inverted rectangle leaves no picture.
   screen.CaptureDisplay(RECT{10, 10, 5, 5});
-  EXPECT_EQ(DisplayCapture.GetSafeHandle(), nullptr);
-  DisplayCapture.DeleteObject();
+  EXPECT_EQ(DisplayCapture, nullptr);
 }
 
 // Inside one colour a moved rectangle crops the very same pixels; the move

@@ -167,22 +167,17 @@ class DisplayWindow {
 class DisplayPaint : public ::testing::Test {
  protected:
   void SetUp() override {
-    DisplayCapture.DeleteObject();
+    ReplaceDisplayCapture(nullptr, RECT{});
     AlwaysHint = true;
   }
   void TearDown() override {
-    DisplayCapture.DeleteObject();
-    DisplayCaptureRect = RECT{};
-    ++DisplayCaptureSerial;
+    ReplaceDisplayCapture(nullptr, RECT{});
     MovePoints.x = MovePoints.y = MovePoints.x2 = MovePoints.y2 = -1;
   }
   // Puts the screen's display area into DisplayCapture as the reader does
   // when the bitmap is new.
   void Capture(const SimulatorScreen& screen) {
-    DisplayCapture.DeleteObject();
-    DisplayCapture.Attach(SectionOf(RenderPage(screen.scene), screen.area).Release());
-    DisplayCaptureRect = screen.area;
-    ++DisplayCaptureSerial;
+    ReplaceDisplayCapture(SectionOf(RenderPage(screen.scene), screen.area).Release(), screen.area);
   }
 };
 
@@ -229,7 +224,7 @@ TEST_F(DisplayPaint, ANewCaptureIsScaledAgain) {
   ::GdiFlush();
   for (int y = 0; y < to.height; ++y)
     std::memcpy(to.bits + y * to.stride, from.bits + y * from.stride, static_cast<size_t>(to.width) * 4);
-  ++DisplayCaptureSerial;
+  DisplayCaptureDrawnInto();
   EXPECT_EQ(Compare(DrawnBefore(DisplayCapture, scale, nullptr), window.Paint()).pixels, 0);
 
   // A new bitmap of another size (the choice screen's area).
@@ -261,6 +256,60 @@ TEST_F(DisplayPaint, ElementSnapshotsMatchTheDrawingBefore) {
     EXPECT_EQ(Compare(before, window.Paint()).pixels, 0) << "picture " << i << ", drawn again";
   }
   ElementSnapshots[element].DeleteObject();
+}
+
+// The element's bitmap let go of and taken again under the same handle
+// value with other pixels, as GDI hands a deleted handle's value to the next
+// bitmap: the display shows the new picture, not the one it kept.
+TEST_F(DisplayPaint, AnElementHandleTakenAgainShowsTheNewPicture) {
+  const std::vector<SimulatorScreen> screens = SimulatorScreens();
+  const RECT piece = {260, 330, 400, 380};
+  const PixelImage pages[] = {RenderPage(screens[2].scene), RenderPage(screens[3].scene)};
+  const int element = 1;  // taken again on every reading while it shows
+  std::string state(27, '.');
+  state[element] = 'X';
+  DisplayWindow window;
+  window.display.SetState(CString(state));
+  const POINT at = window.display.ElementPosition(element);
+  ElementSnapshots[element].DeleteObject();
+  ElementSnapshots[element].Attach(SectionOf(pages[0], piece).Release());
+  window.Paint();
+
+  const HGDIOBJ handle = ElementSnapshots[element].Detach();
+  const DibRows rows = TopDownDibRows(static_cast<HBITMAP>(handle));
+  gdi::Bitmap next = SectionOf(pages[1], piece);
+  const DibRows from = TopDownDibRows(next.Get());
+  ASSERT_FALSE(rows.Empty());
+  ASSERT_FALSE(from.Empty());
+  ::GdiFlush();
+  for (int y = 0; y < rows.height; ++y)
+    std::memcpy(rows.bits + y * rows.stride, from.bits + y * from.stride, static_cast<size_t>(rows.width) * 4);
+  ElementSnapshots[element].Attach(handle);
+  ASSERT_EQ(ElementSnapshots[element].GetSafeHandle(), handle);
+
+  const SIZE size = ElementSnapshots[element].GetSize();
+  const PixelImage expected = OnSkin([&](HDC dc) {
+    ReferenceStretchDrawTrans(ElementSnapshots[element], dc, at.x, at.y, size.cx, size.cy);
+  });
+  EXPECT_EQ(Compare(expected, window.Paint()).pixels, 0);
+  ElementSnapshots[element].DeleteObject();
+}
+
+// A paint whose picture could not be prepared (the capture was held by
+// another DC) shows the skin only; the next paint tries again, although
+// the capture has not changed since.
+TEST_F(DisplayPaint, APictureThatCouldNotBePreparedIsTriedAgainAtTheNextPaint) {
+  const SimulatorScreen screen = SimulatorScreens()[0];
+  Capture(screen);
+  DisplayWindow window;
+  window.display.SetState(CString(std::string(27, '.')));
+  const PixelImage skin = OnSkin([](HDC) {});
+  {
+    gdi::MemoryDc holder(::CreateCompatibleDC(nullptr));
+    gdi::SelectGuard held(holder.Get(), DisplayCapture);
+    EXPECT_EQ(Compare(skin, window.Paint()).pixels, 0);
+  }
+  EXPECT_EQ(Compare(DrawnBefore(DisplayCapture, ScaleForCapture(screen.area), nullptr), window.Paint()).pixels, 0);
 }
 
 }  // namespace

@@ -143,9 +143,8 @@ LRESULT CALLBACK ShowPicture(HWND window, UINT message, WPARAM wParam, LPARAM lP
 class KeptCaptureScope {
  public:
   explicit KeptCaptureScope(const PixelImage& picture) {
-    HBITMAP kept = nullptr;
-    CopyScreenIntoSlot(kept, 0, 0, picture.Width() - 1, picture.Height() - 1);
-    const DibRows rows = CaptureRowsOf(kept);
+    previous_ = ExchangeWindowCapture(nullptr);
+    const DibRows rows = KeepWindowCaptureSection(picture.Width(), picture.Height());
     EXPECT_EQ(rows.pixelBytes, 4);
     for (int y = 0; y < rows.height && y < picture.Height(); ++y)
       for (int x = 0; x < rows.width && x < picture.Width(); ++x) {
@@ -156,7 +155,7 @@ class KeptCaptureScope {
         p[2] = GetRValue(c);
         p[3] = static_cast<uint8_t>(x * 7 + y);  // the unused byte is never read
       }
-    previous_ = ExchangeWindowCapture(kept);
+    BitmapDrawnInto(WindowCapture);
   }
   ~KeptCaptureScope() { ReplaceWindowCapture(previous_); }
   KeptCaptureScope(const KeptCaptureScope&) = delete;

@@ -1,10 +1,13 @@
 // The program's CPU while it watches the game, measured from outside: the
 // real program beside the game simulator's card table with auto-play off
-// (the default settings: hints shown), then the same program after the game
-// has closed, each for the same time. While the program watches the table,
-// this process copies the game window into a kept DIB section once per
-// monitoring period and does nothing else: the floor, the pixel copy every
-// monitoring tick starts with, side by side. The figures are the host's
+// (the default settings: hints shown), then while it plays (AutoPlay pressed,
+// speed 4), then the same program after the game has closed, each for the
+// same time. While the program watches or plays, this process copies the
+// game window into a kept DIB section as often as the program reads it and
+// does nothing else: the floor, the pixel copy every reading starts with,
+// side by side. Watching reads once per monitoring period; playing reads
+// twice per auto-play step (the step's reading and the reading before the
+// worker's move is played). The figures are the host's
 // count of each process (user and system time over wall time); the X
 // server's and the wineserver's work for them is not in them.
 //   bench_cpu [--seconds S] [--seed N]
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CaptureHolder.h"
 #include "GdiOwners.h"
 #include "HostCpu.h"
 #include "PlaySession.h"
@@ -30,12 +34,17 @@ constexpr unsigned kGameGoneWaitMs = 20000;
 constexpr unsigned kSettleMs = 3000;
 // The program's monitoring period.
 constexpr unsigned kMonitorPeriodMs = 500;
+// The settings' play speed and the auto-play step's period per speed unit.
+constexpr unsigned kPlaySpeed = 4;
+constexpr unsigned kStepPerSpeedMs = 301;
+constexpr unsigned kReadingsPerStep = 2;
+constexpr unsigned kPlayReadingPeriodMs = kPlaySpeed * kStepPerSpeedMs / kReadingsPerStep;
 
 // The settings a new user has: speed 4, hints shown, on top, no sound, no
 // time limit.
 std::vector<SettingEntry> DefaultSettings() {
   return {
-      {"SPEED", "PlaySpeed:", "4"},          {"GENERAL", "AlwaysHint:", "1"},
+      {"SPEED", "PlaySpeed:", std::to_string(kPlaySpeed)},          {"GENERAL", "AlwaysHint:", "1"},
       {"GENERAL", "MinimizeToTray:", "0"},   {"GENERAL", "AlwaysOnTop:", "1"},
       {"AUTO-PLAY", "AlwaysPlayAgain:", "1"}, {"AUTO-PLAY", "PlayTime:", "6"},
       {"SOUND", "PlaySoundOnStart2:", "0"},  {"SOUND", "SoundFile:", "Quillon.wav"},
@@ -44,9 +53,8 @@ std::vector<SettingEntry> DefaultSettings() {
 }
 
 // Pumps this thread's messages for a while (the driver owns no windows, but
-// keeps its queue moving); calls eachPeriod (if any) once per monitoring
-// period.
-void Wait(unsigned ms, const std::function<void()>& eachPeriod = nullptr) {
+// keeps its queue moving); calls eachPeriod (if any) once per period.
+void Wait(unsigned ms, const std::function<void()>& eachPeriod = nullptr, unsigned periodMs = kMonitorPeriodMs) {
   const ULONGLONG start = ::GetTickCount64();
   ULONGLONG nextPeriod = start;
   while (::GetTickCount64() < start + ms) {
@@ -54,7 +62,7 @@ void Wait(unsigned ms, const std::function<void()>& eachPeriod = nullptr) {
     while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
     if (eachPeriod && ::GetTickCount64() >= nextPeriod) {
       eachPeriod();
-      nextPeriod += kMonitorPeriodMs;
+      nextPeriod += periodMs;
     }
     ::Sleep(20);
   }
@@ -70,10 +78,11 @@ double Share(double before, double after, double wall) {
   return before < 0 || after < 0 || wall <= 0 ? -1.0 : 100.0 * (after - before) / wall;
 }
 
-CpuShares Watch(int programPid, int floorPid, int seconds, const std::function<void()>& eachPeriod) {
+CpuShares Watch(int programPid, int floorPid, int seconds, const std::function<void()>& eachPeriod,
+                unsigned periodMs = kMonitorPeriodMs) {
   const double programBefore = HostCpuSeconds(programPid), floorBefore = HostCpuSeconds(floorPid);
   const ULONGLONG start = ::GetTickCount64();
-  Wait(static_cast<unsigned>(seconds) * 1000u, eachPeriod);
+  Wait(static_cast<unsigned>(seconds) * 1000u, eachPeriod, periodMs);
   const double programAfter = HostCpuSeconds(programPid), floorAfter = HostCpuSeconds(floorPid);
   const double wall = static_cast<double>(::GetTickCount64() - start) / 1000.0;
   return CpuShares{Share(programBefore, programAfter, wall), Share(floorBefore, floorAfter, wall)};
@@ -142,10 +151,23 @@ int main(int argc, char** argv) {
               pid, seconds, ownPid);
   std::fflush(stdout);
   Wait(kSettleMs);
-  HBITMAP floorCapture = nullptr;
+  CaptureHolder floorCapture;
   const HWND game = play.GameWindow();
-  const CpuShares withTable = Watch(pid, ownPid, seconds, [&]() { CaptureWindowArea(game, floorCapture); });
-  gdi::Bitmap floorOwner(floorCapture);
+  const auto floorCopy = [&]() { CaptureWindowArea(game, floorCapture); };
+  const CpuShares withTable = Watch(pid, ownPid, seconds, floorCopy);
+
+  std::printf("the program plays (AutoPlay pressed); watching %d s beside the floor's copies\n", seconds);
+  std::fflush(stdout);
+  if (!play.StartAutoPlay()) {
+    std::fprintf(stderr, "auto-play did not come on\n");
+    return 2;
+  }
+  Wait(kSettleMs);
+  const int movesBefore = play.SimulatorSummary().moves;
+  const CpuShares playing = Watch(pid, ownPid, seconds, floorCopy, kPlayReadingPeriodMs);
+  const int movesPlayed = play.SimulatorSummary().moves - movesBefore;
+  play.StopAutoPlay();
+  Wait(kSettleMs);
 
   ::PostMessageA(game, WM_CLOSE, 0, 0);
   if (!WaitForStatus(play, "Game Not Found", kGameGoneWaitMs)) {
@@ -159,7 +181,12 @@ int main(int argc, char** argv) {
               withTable.floor);
   if (withTable.floor > 0)
     std::printf("ratio cpu table/floor: %.2f\n", withTable.program / withTable.floor);
+  std::printf("cpu playing (auto-play on, speed %u, %d moves played), %d s: %.2f %%\n", kPlaySpeed, movesPlayed,
+              seconds, playing.program);
+  std::printf("cpu of the floor: the window copied every %u ms, %d s: %.2f %%\n", kPlayReadingPeriodMs, seconds,
+              playing.floor);
+  if (playing.floor > 0) std::printf("ratio cpu playing/floor: %.2f\n", playing.program / playing.floor);
   std::printf("cpu with no game, %d s: %.2f %%\n", seconds, withoutGame.program);
   play.Close();
-  return withTable.program >= 0 && withoutGame.program >= 0 ? 0 : 1;
+  return withTable.program >= 0 && playing.program >= 0 && withoutGame.program >= 0 ? 0 : 1;
 }

@@ -9,11 +9,16 @@
 // with its markers as the program paints it (and the same when the capture
 // is new and has to be scaled again), and one monitoring tick as the program
 // runs it (the reading with the display's crop, then the display's state,
-// hint and repaint); then the ratios, one a line:
+// hint and repaint), and a tick as auto-play makes it (the monitoring path
+// and the deeper step path taking turns, the step's table changed by a
+// move); then the ratios, one a line, and the capture bitmaps made over as
+// many auto-play ticks (one per window size):
 //   ratio reading/floor 864x700: 1.85
 //   ratio sweep/floor 864x700: 4.20
 //   ratio repaint/floor 864x700: 0.05
 //   ratio tick/floor 864x700: 1.60
+//   ratio autoplay-tick/floor 864x700: 1.10
+//   capture bitmaps made over 50 ticks 864x700: 1
 // The table is the game simulator's drawing, shown in a window of this
 // program. The screen must hold the larger window (scripts/bench-screen.sh
 // starts a large enough Xvfb).
@@ -130,6 +135,17 @@ class Interleaved {
 };
 
 double Median(const std::vector<double>& t) { return t[t.size() / 2]; }
+
+// The auto-play step reads the screen from further down the stack than the
+// monitoring tick does (timer, step, reading); the frames between move the
+// reading's own frame as the program's call path does.
+__attribute__((noinline)) CString ReadFromDeeper(GameScreen& screen, int depth) {
+  volatile char frame[256] = {};
+  frame[depth % sizeof(frame)] = 1;
+  CString state = depth > 0 ? ReadFromDeeper(screen, depth - 1) : screen.ReadScreenState();
+  frame[0] = 0;  // keeps the frame below the call: no tail call
+  return state;
+}
 
 // The main window's hint display, as a static control that a ZorvikDisplay
 // subclasses, at the display's size; placed right of the game's window so
@@ -252,7 +268,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   const size_t rescaleTurn = turns.Add(
       [&]() {
         shownHint.display.ShowHint(dragHint);
-        ++DisplayCaptureSerial;
+        DisplayCaptureDrawnInto();
       },
       [&]() { shownHint.Repaint(); });
   const size_t tickTurn = turns.Add(nothing, [&]() {
@@ -261,7 +277,33 @@ bool BenchWindowSize(int width, int height, int repeats) {
     shownHint.display.ShowHint(dragHint);
     shownHint.Repaint();
   });
+  // A tick as auto-play makes it: the monitoring path and the step path
+  // take turns, and the step's reading follows a move, so the display has a
+  // changed table to scale.
+  constexpr int kStepPathDepth = 3;
+  int autoPlayTicks = 0;
+  auto autoPlayTick = [&]() {
+    const bool stepPath = autoPlayTicks++ % 2 == 1;
+    const CString state = stepPath ? ReadFromDeeper(screen, kStepPathDepth) : screen.ReadScreenState();
+    shownHint.display.SetState(state);
+    shownHint.display.ShowHint(dragHint);
+    shownHint.Repaint();
+  };
+  const size_t autoPlayTurn = turns.Add(
+      [&]() {
+        if (autoPlayTicks % 2 == 1) DisplayCaptureDrawnInto();
+      },
+      autoPlayTick);
   turns.Run(repeats);
+  // The capture's bitmaps over as many auto-play ticks from no capture: one
+  // for the window's size, whichever path reads.
+  ReplaceWindowCapture(nullptr);
+  const unsigned madeBefore = WindowCaptureSectionsMade();
+  for (int n = 0; n < repeats; ++n) {
+    if (autoPlayTicks % 2 == 1) DisplayCaptureDrawnInto();
+    autoPlayTick();
+  }
+  const unsigned capturesMade = WindowCaptureSectionsMade() - madeBefore;
   if (!found || ScreenMode != screen_mode::kCardTable) {
     std::printf("%s: the card table was not found: no figures\n", size);
     ::DestroyWindow(window);
@@ -277,6 +319,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   const auto& repaint = turns.Times(repaintTurn);
   const auto& rescale = turns.Times(rescaleTurn);
   const auto& tick = turns.Times(tickTurn);
+  const auto& autoPlay = turns.Times(autoPlayTurn);
 
   // A strip held, as during a table visit, so face-down columns are seen.
   HBITMAP strip = nullptr;
@@ -309,6 +352,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   Report("display repaint: table and markers", repaint);
   Report("display repaint after a new capture", rescale);
   Report("monitoring tick: reading + display", tick);
+  Report("auto-play tick: both paths in turn", autoPlay);
   const double floor = Median(floor32);
   std::printf("ratio copy24/floor %s: %.2f\n", size, Median(floor24) / floor);
   std::printf("ratio oldcopy/floor %s: %.2f\n", size, Median(oldCopy) / floor);
@@ -318,6 +362,8 @@ bool BenchWindowSize(int width, int height, int repeats) {
   std::printf("ratio repaint/floor %s: %.2f\n", size, Median(repaint) / floor);
   std::printf("ratio rescale/floor %s: %.2f\n", size, Median(rescale) / floor);
   std::printf("ratio tick/floor %s: %.2f\n", size, Median(tick) / floor);
+  std::printf("ratio autoplay-tick/floor %s: %.2f\n", size, Median(autoPlay) / floor);
+  std::printf("capture bitmaps made over %d ticks %s: %u\n", repeats, size, capturesMade);
   ::DestroyWindow(window);
   ReferenceStrip.Reset();
   Pump();
