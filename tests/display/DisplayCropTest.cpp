@@ -218,7 +218,7 @@ TEST(DisplayCrop, MovingTheRectangleCountsAChangeEvenOverOneColour) {
   const unsigned backSerial = DisplayCaptureSerial;
   screen.CaptureDisplay(area);
   EXPECT_EQ(DisplayCaptureSerial, backSerial);
-  DisplayCapture.DeleteObject();
+  ReplaceDisplayCapture(nullptr, RECT{});
 }
 
 }  // namespace
