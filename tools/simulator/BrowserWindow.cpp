@@ -153,6 +153,8 @@ LRESULT CALLBACK BrowserWindow::PageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
 LRESULT BrowserWindow::OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_SIZE: {
+      // A minimised window has no page for a release to land on.
+      if (wp == SIZE_MINIMIZED) LoseMouse();
       const int w = LOWORD(lp), h = HIWORD(lp);
       if (page_) {
         // The page follows the window, so a resize made for the page converges.
@@ -174,7 +176,12 @@ LRESULT BrowserWindow::OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
       return 0;
     }
     case WM_ACTIVATE:
-      if (LOWORD(wp) != WA_INACTIVE && page_) SetFocus(page_);
+      // Another window taking the activation takes the mouse with it: its
+      // release will not come here.
+      if (LOWORD(wp) == WA_INACTIVE)
+        LoseMouse();
+      else if (page_)
+        SetFocus(page_);
       return 0;
     case WM_SETFOCUS:
       if (page_) SetFocus(page_);
