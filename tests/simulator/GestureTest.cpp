@@ -214,41 +214,57 @@ void SendButton(DWORD flags) {
 }
 
 TEST_F(GestureTest, ReleaseThatGoesToAnotherWindowLeavesThePageListening) {
-  const HWND game = SimulatorSession::Get().Window();
-  Intruder intruder(game);
-  ASSERT_NE(intruder.Window(), nullptr);
-  const size_t before = LogEvents(log_, "gesture").size();
-  // A drag under way: pressed on a card and moved off it.
-  const P from = Card(1);
-  POINT at = WindowPointToScreen(game, from.x, from.y);
-  MoveMouseTo(at.x, at.y);
-  Sleep(20);
-  SendButton(MOUSEEVENTF_LEFTDOWN);
-  for (int step = 1; step <= 3; ++step) {
-    MoveMouseTo(at.x - 20 * step, at.y + 5 * step);
+  struct Loss {
+    const char* name;
+    void (*take)(HWND game, Intruder& intruder);
+    void (*giveBack)(HWND game, Intruder& intruder);
+  };
+  const Loss losses[] = {
+      {"another window takes the focus", [](HWND, Intruder& i) { i.Raise(); },
+       [](HWND, Intruder& i) { i.Leave(); }},
+      {"the game is minimised",
+       [](HWND game, Intruder&) {
+         ShowWindow(game, SW_MINIMIZE);
+         Sleep(50);
+       },
+       [](HWND game, Intruder& i) {
+         ShowWindow(game, SW_RESTORE);
+         i.Leave();
+       }},
+  };
+  for (const Loss& loss : losses) {
+    SCOPED_TRACE(loss.name);
+    SetUp();
+    const HWND game = SimulatorSession::Get().Window();
+    Intruder intruder(game);
+    ASSERT_NE(intruder.Window(), nullptr);
+    const size_t before = LogEvents(log_, "gesture").size();
+    // A drag under way: pressed on a card and moved off it.
+    const P from = Card(1);
+    POINT at = WindowPointToScreen(game, from.x, from.y);
+    MoveMouseTo(at.x, at.y);
     Sleep(20);
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 3; ++step) {
+      MoveMouseTo(at.x - 20 * step, at.y + 5 * step);
+      Sleep(20);
+    }
+    // The page loses the mouse; the release goes elsewhere.
+    loss.take(game, intruder);
+    SendButton(MOUSEEVENTF_LEFTUP);
+    Sleep(50);
+    loss.giveBack(game, intruder);
+    // The drag ended there without effect, the card on its own place.
+    const std::vector<std::string> lost = LogEvents(log_, "gesture");
+    ASSERT_EQ(lost.size(), before + 1) << "the page did not end the drag when it lost the mouse";
+    EXPECT_EQ(LastWord(lost.back(), "\"kind\":"), "drag");
+    EXPECT_EQ(LastWord(lost.back(), "\"result\":"), "cancelled");
+    EXPECT_EQ(Pile(Board(), TruthCard::Column, 1), "QH");
+    // The page still answers: a double click sends the ace home.
+    const std::string line = Play(Gesture::DoubleClick, Card(2), {}, 2);
+    ASSERT_FALSE(line.empty()) << "the page did not answer after losing the mouse";
+    EXPECT_EQ(LastWord(line, "\"result\":"), "moved");
   }
-  // Another window takes the focus and the mouse; the release is its.
-  intruder.Raise();
-  SendButton(MOUSEEVENTF_LEFTUP);
-  Sleep(50);
-  intruder.Leave();
-  const std::vector<std::string> lost = LogEvents(log_, "gesture");
-  // The page still answers: a double click sends the ace home. (When the
-  // page was not told that it lost the mouse, the cancelled drag is logged
-  // at that next press.)
-  const size_t cancelledLater = lost.size() == before ? 1 : 0;
-  const std::string line = Play(Gesture::DoubleClick, Card(2), {}, 2 + cancelledLater);
-  ASSERT_FALSE(line.empty()) << "the page did not answer after losing the mouse";
-  EXPECT_EQ(LastWord(line, "\"result\":"), "moved");
-  const std::vector<std::string> gestures = LogEvents(log_, "gesture");
-  ASSERT_GT(gestures.size(), before);
-  // The drag ended without effect, the card on its own place.
-  EXPECT_EQ(LastWord(gestures[before], "\"kind\":"), "drag");
-  EXPECT_EQ(LastWord(gestures[before], "\"result\":"), "cancelled");
-  EXPECT_EQ(Pile(Board(), TruthCard::Column, 1), "QH");
-  std::printf("after the lost release: %zu gesture lines at once, %zu after the double click\n",
-              lost.size() - before, gestures.size() - before);
 }
 
 TEST_F(GestureTest, CardLetGoOfOnItsOwnPlaceGoesBack) {
