@@ -236,8 +236,9 @@ class HeldButton {
     if (!MayPress(window_, start)) return false;
     log_.Button(events_.down);
     held_ = true;
-    // Lost between the check and the down: given up at once.
-    return StillOnGame();
+    // Every move and wait that follows checks the game first, so a game lost
+    // between the check and the down is given up at once.
+    return true;
   }
   bool MoveTo(POINT point) {
     if (!StillOnGame()) return false;
