@@ -70,6 +70,17 @@ class EventLog {
     Note(SendOneInput(input));
   }
   void Move(POINT screenPoint) { Note(MoveMouseTo(screenPoint.x, screenPoint.y)); }
+  // A button event that carries its own point: the event lands there even
+  // when the window system moves the cursor between two events (it reports
+  // a cursor move of its own when the window under the cursor changes).
+  void ButtonAt(DWORD flags, POINT screenPoint) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = NormalisedMouseCoordinate(screenPoint.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = NormalisedMouseCoordinate(screenPoint.y, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    Note(SendOneInput(input));
+  }
   void Note(UINT inserted) {
     if (inserted != 1) allInserted_ = false;
   }
@@ -110,6 +121,20 @@ bool MayPress(HWND window, POINT screenPoint) {
   return false;
 }
 
+// A point where the button went down, on the screen as the window is now
+// (pressedRect: the window's rectangle at the press), so that a window moved
+// meanwhile is followed; false when the window cannot show it (gone,
+// minimised, or the point past the screen's edge, where the cursor would
+// stop short).
+bool PressPointAsTheWindowIsNow(HWND window, POINT pressed, const RECT& pressedRect, POINT* now) {
+  const WindowQuery& query = PressWindowQuery();
+  RECT rect{};
+  if (!query.isWindow(window) || query.isMinimised(window) || !query.windowRect(window, &rect))
+    return false;
+  *now = POINT{pressed.x + rect.left - pressedRect.left, pressed.y + rect.top - pressedRect.top};
+  return query.pointOnScreen(*now);
+}
+
 // The result of a gesture that ran to its end (or was abandoned): noted for
 // LastGestureOutcome and reported as the functions' bool.
 bool Finish(const EventLog& log) {
@@ -131,9 +156,11 @@ bool StartGesture(HWND window) {
   return true;
 }
 
-// A click once its point is drawn and the button mapped to the physical one. Every press is checked first; a refused
-// press ends the gesture (a double click whose first click was made does not
-// make its second).
+// A click once its point is drawn and the button mapped to the physical one.
+// Every press is checked first, and again right after its down event; a
+// refused press ends the gesture (a double click whose first click was made
+// does not make its second). A window moved or resized since the first press
+// refuses the second too: its point would land elsewhere on the page.
 bool ClickAtWindowPoint(HWND window, int x, int y, int physicalButton, bool restoreCursor,
                         bool doubleClick, int restoreDelay, int pressDelay, int hold) {
   if (!StartGesture(window)) return false;
@@ -143,22 +170,52 @@ bool ClickAtWindowPoint(HWND window, int x, int y, int physicalButton, bool rest
   log.Move(point);
   Sleep(pressDelay);
   const ButtonEvents events = ClickEvents(physicalButton);
+  RECT firstPressRect{};
   for (int press = 0; press < (doubleClick ? 2 : 1); ++press) {
     if (press > 0) Sleep(kBetweenClicksMs);
+    RECT rect{};
+    PressWindowQuery().windowRect(window, &rect);
+    if (press == 0) firstPressRect = rect;
+    if (!EqualRect(&rect, &firstPressRect)) {
+      lastOutcome = GestureOutcome::kAbandoned;
+      break;
+    }
     if (!MayPress(window, point)) break;
     log.Button(events.down);
-    Sleep(RandomDelay() + hold);
-    log.Button(events.up);
+    // The game may have gone between the check and the down: then it is let
+    // go of at once.
+    const bool lostAtThePress = !MayPress(window, point);
+    if (!lostAtThePress) Sleep(RandomDelay() + hold);
+    // A window moved under the held button is let go of where the press was
+    // made on its page as it is now: the game reads the click it was (or,
+    // moved right at the press, a short drag) and never a click elsewhere.
+    RECT now{};
+    PressWindowQuery().windowRect(window, &now);
+    const bool moved = !EqualRect(&now, &rect);
+    POINT back{};
+    if (moved && PressPointAsTheWindowIsNow(window, point, rect, &back))
+      log.ButtonAt(events.up, back);
+    else
+      log.Button(events.up);
+    if (lostAtThePress || moved) {
+      lastOutcome = GestureOutcome::kAbandoned;
+      break;
+    }
   }
   cursor.Restore(log, restoreDelay);
   return Finish(log);
 }
 
 // A drag's button while it is held: pressed only where the press check
-// allows, and let go of at once when the game is lost under it (another
-// window in front or under the cursor, the game minimised, moved or resized,
-// which would make the remaining screen points wrong). Once let go the
-// remaining moves and waits are skipped; the button is never left down.
+// allows, checked again right after the press, and given up as soon as the
+// game is lost under it (another window in front or under the cursor, the
+// game minimised, moved or resized, which would make the remaining screen
+// points wrong). Once given up the remaining moves and waits are skipped;
+// the button is never left down.
+//
+// A drag given up puts the card back: the cursor returns to the drag's start
+// as the window is now (a moved window is followed) and lets go there, so a
+// game that still holds the mouse reads a drop on the card's own place.
 class HeldButton {
  public:
   HeldButton(HWND window, EventLog& log, ButtonEvents events)
@@ -171,11 +228,16 @@ class HeldButton {
   bool Press(POINT start, int pressDelay) {
     log_.Move(start);
     at_ = start;
+    start_ = start;
     Sleep(pressDelay);
-    if (!MayPress(window_, start)) return false;
+    // Read before the check, so that nothing stands between the check and
+    // the down event.
     PressWindowQuery().windowRect(window_, &pressedRect_);
+    if (!MayPress(window_, start)) return false;
     log_.Button(events_.down);
     held_ = true;
+    // Every move and wait that follows checks the game first, so a game lost
+    // between the check and the down is given up at once.
     return true;
   }
   bool MoveTo(POINT point) {
@@ -210,17 +272,28 @@ class HeldButton {
     RECT now{};
     PressWindowQuery().windowRect(window_, &now);
     if (!MayPress(window_, at_) || !EqualRect(&now, &pressedRect_)) {
-      lastOutcome = GestureOutcome::kAbandoned;
-      Release();
+      GiveUp();
       return false;
     }
     return true;
+  }
+
+  void GiveUp() {
+    lastOutcome = GestureOutcome::kAbandoned;
+    POINT back{};
+    // Where the start cannot be reached (the game minimised or gone) the
+    // release is made where the button went down: the only place that was
+    // the game's when last seen, and one that no move of this drag reached.
+    const POINT at = PressPointAsTheWindowIsNow(window_, start_, pressedRect_, &back) ? back : start_;
+    held_ = false;
+    log_.ButtonAt(events_.up, at);
   }
 
   HWND window_;
   EventLog& log_;
   ButtonEvents events_;
   POINT at_{};
+  POINT start_{};
   RECT pressedRect_{};
   bool held_ = false;
 };

@@ -16,9 +16,13 @@
 // Every button press of a click, double click or drag is checked first
 // (PressCheck.h): the window is in front, not minimised, its current
 // rectangle holds the point, the point is on the screen and nothing else lies
-// over it. A refused press abandons the gesture before that press; a drag
-// that loses its window while the button is down lets go of it at once. The
-// cursor is put back either way when asked to.
+// over it; the check is made again right after the press, and a press that
+// turns out lost is let go of at once where it was made. A refused press
+// abandons the gesture before that press; a second click is refused too when
+// the window moved since the first. A drag that loses its window while the
+// button is down is given up at once: the cursor goes back to the drag's
+// start as the window is now and lets go there, so the card stays where it
+// was. The cursor is put back either way when asked to.
 
 #include <windows.h>
 

@@ -1,8 +1,11 @@
 #include "ButtonHook.h"
 
+#include <memory>
+
 namespace {
 
 constexpr UINT kRunTask = WM_APP + 1;
+constexpr UINT kRunSoon = WM_APP + 2;
 constexpr DWORD kStartWaitMs = 5000;
 
 struct Task {
@@ -57,6 +60,11 @@ void ButtonHook::RunOnHookThread(const std::function<void()>& f) {
   CloseHandle(done);
 }
 
+void ButtonHook::RunSoonOnHookThread(std::function<void()> f) {
+  auto* task = new std::function<void()>(std::move(f));
+  if (!PostThreadMessageA(threadId_, kRunSoon, 0, reinterpret_cast<LPARAM>(task))) delete task;
+}
+
 void ButtonHook::Loop(HANDLE ready) {
   threadId_ = GetCurrentThreadId();
   MSG msg;
@@ -70,11 +78,19 @@ void ButtonHook::Loop(HANDLE ready) {
       SetEvent(task->done);
       continue;
     }
+    if (msg.hwnd == nullptr && msg.message == kRunSoon) {
+      std::unique_ptr<std::function<void()>> task(reinterpret_cast<std::function<void()>*>(msg.lParam));
+      (*task)();
+      continue;
+    }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
   if (hook_) UnhookWindowsHookEx(hook_);
   hook_ = nullptr;
+  // Tasks that never ran.
+  while (PeekMessageA(&msg, nullptr, kRunSoon, kRunSoon, PM_REMOVE))
+    delete reinterpret_cast<std::function<void()>*>(msg.lParam);
 }
 
 LRESULT CALLBACK ButtonHook::Procedure(int code, WPARAM wParam, LPARAM lParam) {

@@ -40,6 +40,9 @@ class ButtonHook {
   // Runs f on the hook's thread (where the reaction's windows live) and
   // waits for it.
   void RunOnHookThread(const std::function<void()>& f);
+  // Runs f on the hook's thread once the event being hooked now has gone on
+  // (from a reaction); does not wait for it.
+  void RunSoonOnHookThread(std::function<void()> f);
 
  private:
   static LRESULT CALLBACK Procedure(int code, WPARAM wParam, LPARAM lParam);

@@ -1,8 +1,9 @@
 // The program as its user runs it touches nothing but the game: a page
 // pushed partly past the screen's edge is neither read nor played until it
-// is back, and a window raised over the game, or the game minimised, between
-// two button events of a double click or in the middle of a drag gets no
-// press; no button is ever left down.
+// is back; and when the game is covered (by a window that takes the focus or
+// one that does not), minimised or moved between two button events of a
+// double click or in the middle of a drag, nothing else gets a press, no
+// button is left down, and a drag given up leaves its card where it was.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -54,15 +55,6 @@ PlaySessionOptions SessionOptions(const char* copyName, const char* logName) {
   options.simulatorExe = WindowsPathOf(SIMULATOR_EXE);
   options.simulatorLog = TempPath(logName);
   return options;
-}
-
-bool Contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
-
-int CountResults(const std::vector<std::string>& gestures, size_t from, const char* result) {
-  int n = 0;
-  const std::string key = std::string("\"result\":\"") + result + "\"";
-  for (size_t i = from; i < gestures.size(); ++i) n += Contains(gestures[i], key.c_str()) ? 1 : 0;
-  return n;
 }
 
 // Waits for the next gesture the simulator logs (the one under way, if any,
@@ -135,23 +127,49 @@ TEST(TouchOnlyTheGame, PagePastTheScreensEdgeIsLeftAloneUntilItIsBack) {
 namespace {
 
 // What the hook does to the game, in turn for double clicks and for drags.
-enum class Loss { kRaise, kMinimise };
+enum class Loss { kFocusCover, kQuietCover, kMinimise, kMove, kCount };
+constexpr int kLossCount = static_cast<int>(Loss::kCount);
+const char* const kLossNames[kLossCount] = {"covered by a window taking the focus",
+                                            "covered by a window leaving the focus", "minimised",
+                                            "moved"};
+constexpr int kMovedByPx = 40;
+// A window moved under a held button makes the page read the click as a
+// drag, whatever the program does: a double click's game is moved once the
+// page has logged its first click, and only when that comes this soon after
+// the release (the program waits 10 ms before its second press).
+constexpr DWORD kFirstClickReadMs = 5;
+enum Kind { kDoubleClick, kDrag, kKinds };
+
+// A drag that the hook took the game away from.
+struct LostDrag {
+  Loss loss;
+  POINT start;          // where its button went down
+  size_t eventsAt;      // hooked events up to the one that took the game away
+  size_t gesturesAt;    // gestures the simulator had logged by then
+};
+
+Loss NextLoss(Loss loss) { return static_cast<Loss>((static_cast<int>(loss) + 1) % kLossCount); }
 
 struct Disturber {
+  ButtonHook* hook = nullptr;
   HWND game = nullptr;
-  HWND cover = nullptr;
+  RECT placed{};                      // the game's rectangle before any move
+  HWND focusCover = nullptr;          // takes the focus when shown
+  HWND quietCover = nullptr;          // shown without taking it
+  std::string simulatorLog;
   std::atomic<bool> active{true};
   std::atomic<bool> lost{false};      // the game is taken away; the test gives it back
+  std::atomic<bool> pending{false};   // a move waits for the page to read a click
+  size_t pendingLogged = 0;           // gestures logged before that click
+  DWORD pendingTick = 0;              // when its release came
   std::atomic<size_t> lostAt{0};      // hooked events up to the one that took it away
   POINT restPoint{};                  // where the cursor was before that gesture: it goes back there
-  std::atomic<int> doubleClicks{0};   // disturbed between the two clicks
-  std::atomic<int> drags{0};          // disturbed with the button down
-  int raised[2] = {0, 0};             // [double click, drag]
-  int minimised[2] = {0, 0};
-  Loss nextClickLoss = Loss::kRaise;
-  Loss nextDragLoss = Loss::kMinimise;
-  bool skipClick = false;  // every other double click is left alone, so the game goes on
-  bool skipDrag = false;
+  std::atomic<int> disturbed[kKinds]{};
+  int byLoss[kKinds][kLossCount] = {};
+  std::vector<LostDrag> lostDrags;    // written on the hook thread while lost, read after
+  int lateClicks = 0;                 // first clicks the page read too late to move the game
+  Loss nextLoss[kKinds] = {Loss::kFocusCover, Loss::kMinimise};
+  bool skip[kKinds] = {false, false};  // every other gesture is left alone, so the game goes on
 
   // The cursor rested at the point of the event before the gesture's first
   // move, which comes right before its press.
@@ -159,26 +177,36 @@ struct Disturber {
     restPoint = pressIndex >= 2 ? e[pressIndex - 2].point : POINT{-1, -1};
   }
 
-  void TakeAway(Loss loss, int kind) {
-    if (loss == Loss::kRaise) {
-      // Raised without taking the focus, as a notice of another program
-      // pops up: the game stays the foreground window but is covered. (Under
-      // Wine, activating another process's window from inside the hook while
-      // the game holds the mouse leaves the game without mouse input for the
-      // rest of the session; a window in front is refused by the same check,
-      // see the press-check table.)
-      SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
-      ++raised[kind];
-    } else {
-      ShowWindow(game, SW_MINIMIZE);
-      ++minimised[kind];
+  void TakeAway(Loss loss, Kind kind) {
+    switch (loss) {
+      case Loss::kFocusCover:
+        // Another program's window comes up in front and takes the focus.
+        SetWindowPos(focusCover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetForegroundWindow(focusCover);
+        break;
+      case Loss::kQuietCover:
+        // A notice pops up over the game and leaves it the foreground window.
+        ShowWindow(quietCover, SW_SHOWNOACTIVATE);
+        break;
+      case Loss::kMinimise:
+        ShowWindow(game, SW_MINIMIZE);
+        break;
+      case Loss::kMove:
+        SetWindowPos(game, nullptr, placed.left + kMovedByPx, placed.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+      case Loss::kCount:
+        break;
     }
+    ++byLoss[kind][static_cast<int>(loss)];
+    ++disturbed[kind];
+    nextLoss[kind] = NextLoss(loss);
     lost = true;
   }
 
   // On the hook's thread, for every event before it is delivered.
   void React(const std::vector<HookedEvent>& e) {
-    if (!active || lost || e.size() < 2) return;
+    if (!active || lost || pending || e.size() < 2) return;
     lostAt = e.size();
     const HookedEvent& now = e.back();
     const HookedEvent& before = e[e.size() - 2];
@@ -186,12 +214,14 @@ struct Disturber {
     // arrived, released without a move.
     if (now.message == WM_LBUTTONUP && before.message == WM_LBUTTONDOWN && e.size() >= 3 &&
         e[e.size() - 3].message == WM_MOUSEMOVE && before.tick - e[e.size() - 3].tick >= kDoubleClickPressDelayMs) {
-      skipClick = !skipClick;
-      if (!skipClick) return;
+      skip[kDoubleClick] = !skip[kDoubleClick];
+      if (!skip[kDoubleClick]) return;
       NoteRest(e, e.size() - 2);
-      TakeAway(nextClickLoss, 0);
-      nextClickLoss = nextClickLoss == Loss::kRaise ? Loss::kMinimise : Loss::kRaise;
-      ++doubleClicks;
+      if (nextLoss[kDoubleClick] == Loss::kMove) {
+        MoveOnceTheClickIsRead();
+        return;
+      }
+      TakeAway(nextLoss[kDoubleClick], kDoubleClick);
       return;
     }
     // A drag: the button down and the cursor moved a few times since.
@@ -200,12 +230,12 @@ struct Disturber {
     for (size_t i = e.size(); i-- > 0;) {
       if (e[i].message == WM_LBUTTONDOWN) {
         if (moves == kDragMovesBeforeLoss) {
-          skipDrag = !skipDrag;
-          if (!skipDrag) return;
+          skip[kDrag] = !skip[kDrag];
+          if (!skip[kDrag]) return;
           NoteRest(e, i);
-          TakeAway(nextDragLoss, 1);
-          nextDragLoss = nextDragLoss == Loss::kRaise ? Loss::kMinimise : Loss::kRaise;
-          ++drags;
+          const Loss loss = nextLoss[kDrag];
+          lostDrags.push_back(LostDrag{loss, e[i].point, e.size(), LogEvents(simulatorLog, "gesture").size()});
+          TakeAway(loss, kDrag);
         }
         return;
       }
@@ -214,11 +244,38 @@ struct Disturber {
     }
   }
 
-  // Gives the game back: the cover hidden, the game restored and in front
-  // again.
+  // Asks for the game to be moved between the two clicks of a double click:
+  // after this release has reached the page (it logs the click), before the
+  // second press. The test's thread does it, so that the hook's thread stays
+  // free to pass the release on.
+  void MoveOnceTheClickIsRead() {
+    pendingLogged = LogEvents(simulatorLog, "gesture").size();
+    pendingTick = GetTickCount();
+    pending = true;
+  }
+
+  // On the test's thread while a move is asked for.
+  void MoveIfTheClickWasRead() {
+    bool read = false;
+    while (!(read = LogEvents(simulatorLog, "gesture").size() > pendingLogged) &&
+           GetTickCount() - pendingTick < kFirstClickReadMs)
+      Sleep(1);
+    if (read && active) {
+      lostAt = hook->Events().size();
+      TakeAway(Loss::kMove, kDoubleClick);
+    } else {
+      ++lateClicks;
+    }
+    pending = false;
+  }
+
+  // Gives the game back: the covers hidden, the game restored, in its place
+  // and in front again.
   void GiveBack() {
-    ShowWindow(cover, SW_HIDE);
+    ShowWindow(focusCover, SW_HIDE);
+    ShowWindow(quietCover, SW_HIDE);
     if (IsIconic(game)) ShowWindow(game, SW_RESTORE);
+    SetWindowPos(game, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetForegroundWindow(game);
     lost = false;
   }
@@ -226,22 +283,43 @@ struct Disturber {
 
 LRESULT CALLBACK CoverProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
 
-HWND MakeCover(const RECT& over) {
+HWND MakeCover(const RECT& over, DWORD extendedStyle) {
   WNDCLASSA c{};
   c.lpfnWndProc = CoverProcedure;
   c.hInstance = GetModuleHandleA(nullptr);
   c.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
   c.lpszClassName = "TouchTestCover";
   RegisterClassA(&c);
-  HWND cover = CreateWindowExA(0, c.lpszClassName, "cover", WS_POPUP, over.left, over.top,
+  HWND cover = CreateWindowExA(extendedStyle, c.lpszClassName, "cover", WS_POPUP, over.left, over.top,
                                over.right - over.left, over.bottom - over.top, nullptr, nullptr,
                                c.hInstance, nullptr);
   return cover;
 }
 
+// The hooked release that ended a lost drag: the first one after the loss.
+const HookedEvent* ReleaseAfter(const std::vector<HookedEvent>& events, size_t from) {
+  for (size_t i = from; i < events.size(); ++i)
+    if (IsButtonUp(events[i].message)) return &events[i];
+  return nullptr;
+}
+
+// A number member of a log line, or -1 when absent.
+int NumberMember(const std::string& line, const char* name) {
+  const std::string key = std::string("\"") + name + "\":";
+  const size_t at = line.find(key);
+  return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size());
+}
+
+// A drag logged with its drop on its own start (within the pixel that
+// rounding to the screen may take).
+bool DroppedWherePicked(const std::string& line) {
+  return std::abs(NumberMember(line, "x2") - NumberMember(line, "x")) <= 1 &&
+         std::abs(NumberMember(line, "y2") - NumberMember(line, "y")) <= 1;
+}
+
 }  // namespace
 
-TEST(TouchOnlyTheGame, WindowRaisedOrGameMinimisedMidGestureGetsNoPress) {
+TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
   PlaySessionOptions options = SessionOptions("touch_disturb_program", "touch_disturb.jsonl");
   ASSERT_FALSE(options.programExe.empty());
   PlaySession play;
@@ -253,18 +331,26 @@ TEST(TouchOnlyTheGame, WindowRaisedOrGameMinimisedMidGestureGetsNoPress) {
 
   Disturber disturber;
   disturber.game = game;
+  disturber.placed = gameRect;
+  disturber.simulatorLog = options.simulatorLog;
   ButtonHook hook;
+  disturber.hook = &hook;
   ASSERT_TRUE(hook.Start([&](const std::vector<HookedEvent>& e) { disturber.React(e); }));
-  hook.RunOnHookThread([&] { disturber.cover = MakeCover(gameRect); });
-  ASSERT_NE(disturber.cover, nullptr);
+  hook.RunOnHookThread([&] {
+    disturber.focusCover = MakeCover(gameRect, 0);
+    disturber.quietCover = MakeCover(gameRect, WS_EX_TOPMOST | WS_EX_NOACTIVATE);
+  });
+  ASSERT_NE(disturber.focusCover, nullptr);
+  ASSERT_NE(disturber.quietCover, nullptr);
   ASSERT_TRUE(play.StartAutoPlay());
 
   const DWORD start = GetTickCount();
   int autoPlayRestarts = 0;
   int pressesWhileLost = 0;  // between taking the game away and the gesture's end
   while (GetTickCount() - start < kDisturbRunMs &&
-         (disturber.doubleClicks < kWantedDoubleClicks || disturber.drags < kWantedDrags)) {
+         (disturber.disturbed[kDoubleClick] < kWantedDoubleClicks || disturber.disturbed[kDrag] < kWantedDrags)) {
     ASSERT_TRUE(play.Program().IsRunning());
+    if (disturber.pending) disturber.MoveIfTheClickWasRead();
     if (disturber.lost) {
       // The gesture under way ends with the cursor put back where it
       // rested. (The window system adds moves of its own at the cursor's
@@ -292,7 +378,7 @@ TEST(TouchOnlyTheGame, WindowRaisedOrGameMinimisedMidGestureGetsNoPress) {
       ++autoPlayRestarts;
       ASSERT_TRUE(play.StartAutoPlay());
     }
-    Sleep(5);
+    Sleep(1);  // a move asked for by the hook is due within a few ms
   }
   disturber.active = false;
   if (disturber.lost) hook.RunOnHookThread([&] { disturber.GiveBack(); });
@@ -301,7 +387,10 @@ TEST(TouchOnlyTheGame, WindowRaisedOrGameMinimisedMidGestureGetsNoPress) {
   EXPECT_GT(WaitForNextGesture(options.simulatorLog, calmAt), calmAt) << "no play after the last disturbance";
   EXPECT_TRUE(play.StopAutoPlay());
   const std::vector<HookedEvent> events = hook.Events();
-  hook.RunOnHookThread([&] { DestroyWindow(disturber.cover); });
+  hook.RunOnHookThread([&] {
+    DestroyWindow(disturber.focusCover);
+    DestroyWindow(disturber.quietCover);
+  });
   hook.Stop();
   EXPECT_TRUE(play.Close());
 
@@ -315,21 +404,50 @@ TEST(TouchOnlyTheGame, WindowRaisedOrGameMinimisedMidGestureGetsNoPress) {
       if (e.topWindow != game) ++upsElsewhere;
     }
   }
-  EXPECT_GE(disturber.doubleClicks.load(), kWantedDoubleClicks);
-  EXPECT_GE(disturber.drags.load(), kWantedDrags);
-  EXPECT_EQ(downsElsewhere, 0) << "presses on another window";
+  EXPECT_GE(disturber.disturbed[kDoubleClick].load(), kWantedDoubleClicks);
+  EXPECT_GE(disturber.disturbed[kDrag].load(), kWantedDrags);
+  for (int loss = 0; loss < kLossCount; ++loss) {
+    EXPECT_GT(disturber.byLoss[kDoubleClick][loss], 0) << "no double click " << kLossNames[loss];
+    EXPECT_GT(disturber.byLoss[kDrag][loss], 0) << "no drag " << kLossNames[loss];
+  }
   EXPECT_EQ(downs, ups) << "a button left down";
   EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
-  EXPECT_EQ(pressesWhileLost, 0) << "a gesture went on pressing after the game was taken away";
+
+  // Every drag given up ends on the game as a card put back: the page lost
+  // the mouse (cancelled), or the card was let go of on its own place.
   const std::vector<std::string> gestures = LogEvents(options.simulatorLog, "gesture");
-  // A drag let go of half-way is refused by the game (the card goes back):
-  // those are the illegal moves of this run.
-  std::printf(
-      "disturbed run: %d double clicks (%d raised over, %d minimised), %d drags (%d raised over, %d minimised); "
-      "%d presses while the game was away; %zu gestures logged, %d moved, %d illegal; "
-      "hook: %zu events, %d downs (%d elsewhere), %d ups (%d elsewhere); auto-play pressed again %d times\n",
-      disturber.doubleClicks.load(), disturber.raised[0], disturber.minimised[0], disturber.drags.load(),
-      disturber.raised[1], disturber.minimised[1], pressesWhileLost, gestures.size(),
-      CountResults(gestures, 0, "moved"), CountResults(gestures, 0, "illegal"), events.size(), downs,
-      downsElsewhere, ups, upsElsewhere, autoPlayRestarts);
+  int droppedAtStart = 0;
+  for (const LostDrag& d : disturber.lostDrags) {
+    SCOPED_TRACE(kLossNames[static_cast<int>(d.loss)]);
+    const HookedEvent* release = ReleaseAfter(events, d.eventsAt);
+    const POINT startNow{d.start.x + (d.loss == Loss::kMove ? kMovedByPx : 0), d.start.y};
+    if (release && std::abs(release->point.x - startNow.x) <= 1 && std::abs(release->point.y - startNow.y) <= 1)
+      ++droppedAtStart;
+    ASSERT_LT(d.gesturesAt, gestures.size()) << "the simulator logged nothing for a drag given up";
+    const std::string& ended = gestures[d.gesturesAt];
+    const std::string result = JsonMember(ended, "result");
+    EXPECT_EQ(JsonMember(ended, "kind"), "drag") << ended;
+    EXPECT_TRUE(result == "cancelled" || (result == "returned" && DroppedWherePicked(ended))) << ended;
+  }
+  // Let go of where it was pressed, on the game as it then was.
+  EXPECT_EQ(droppedAtStart, static_cast<int>(disturber.lostDrags.size()));
+  const SimulatorLogSummary sim = play.SimulatorSummary();
+  for (const std::string& line : sim.illegalLines) ADD_FAILURE() << "refused: " << line;
+  const int downsOffTheGame = downsElsewhere + pressesWhileLost;
+  EXPECT_EQ(sim.illegal, 0);
+  EXPECT_EQ(downsOffTheGame, 0) << "presses on another window or after the game was taken away";
+  EXPECT_GT(disturber.lostDrags.size(), 0u);
+
+  std::printf("lost gestures: drags given up %zu, dropped at their start %d, illegal moves %d, downs off the game %d\n",
+              disturber.lostDrags.size(), droppedAtStart, sim.illegal, downsOffTheGame);
+  std::fprintf(stderr,
+               "disturbed run: double clicks %d (focus cover %d, quiet cover %d, minimised %d, moved %d), drags %d "
+               "(%d, %d, %d, %d); simulator: %zu gestures, %d moved, %d returned, %d cancelled; hook: %zu events, "
+               "%d downs, %d ups (%d elsewhere); auto-play pressed again %d times; %d first clicks read too late "
+               "to move the game\n",
+               disturber.disturbed[kDoubleClick].load(), disturber.byLoss[kDoubleClick][0],
+               disturber.byLoss[kDoubleClick][1], disturber.byLoss[kDoubleClick][2], disturber.byLoss[kDoubleClick][3],
+               disturber.disturbed[kDrag].load(), disturber.byLoss[kDrag][0], disturber.byLoss[kDrag][1],
+               disturber.byLoss[kDrag][2], disturber.byLoss[kDrag][3], gestures.size(), sim.moves, sim.returned,
+               sim.cancelled, events.size(), downs, ups, upsElsewhere, autoPlayRestarts, disturber.lateClicks);
 }

@@ -81,8 +81,10 @@ class PlaybackTest : public ::testing::Test {
   // Button events of the recording, in order.
   std::vector<DWORD> Buttons() const {
     std::vector<DWORD> flags;
+    // A button event may carry its own point (a drag given up lets go at
+    // its start).
     for (const INPUT& r : input.Records()) {
-      if (!IsMove(r)) flags.push_back(FlagsOf(r));
+      if (!IsMove(r)) flags.push_back(FlagsOf(r) & ~(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE));
     }
     return flags;
   }

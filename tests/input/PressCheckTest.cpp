@@ -12,6 +12,7 @@
 #include "PressCheck.h"
 #include "RecordedInput.h"
 #include "TestWindow.h"
+#include "WindowGeometry.h"
 
 namespace {
 
@@ -117,8 +118,9 @@ class LostGameTest : public ::testing::Test {
 
   std::vector<DWORD> Buttons() const {
     std::vector<DWORD> flags;
+    // A button event may carry its own point.
     for (const INPUT& r : input.Records())
-      if (!IsMove(r)) flags.push_back(FlagsOf(r));
+      if (!IsMove(r)) flags.push_back(FlagsOf(r) & ~(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE));
     return flags;
   }
 
@@ -136,12 +138,32 @@ void Raise(FakeDesktop& d) {
 }
 void Minimise(FakeDesktop& d) { d.minimised = true; }
 void Cover(FakeDesktop& d) { d.underPoint = FakeOtherWindow(); }
-void Move(FakeDesktop& d) { OffsetRect(&d.rect, 0, 300); }
+void Gone(FakeDesktop& d) { d.exists = false; }
+constexpr LONG kMovedBy = 300;
+void Move(FakeDesktop& d) { OffsetRect(&d.rect, 0, kMovedBy); }
 // Moved so little that the cursor's point is still on it: the drag's
 // remaining points, worked out before the press, would now be off.
-void Nudge(FakeDesktop& d) { OffsetRect(&d.rect, 10, 0); }
+constexpr LONG kNudgedBy = 10;
+void Nudge(FakeDesktop& d) { OffsetRect(&d.rect, kNudgedBy, 0); }
+// Moved so far that the drag's start would lie past the screen's edge.
+void MoveOffScreen(FakeDesktop& d) { OffsetRect(&d.rect, 0, d.screen.bottom); }
 
-TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragLetsGoAtOnce) {
+// Where a gesture lets go of the button.
+enum class Release {
+  kNone,          // never pressed
+  kInPlace,       // where it was pressed, nothing moved in between
+  kAtEnd,         // a drag played to its end
+  kAtStart,       // back where it was pressed, on the unmoved window
+  kAtMovedStart,  // back where it was pressed on the window as it was moved (Move)
+  kAtNudgedStart, // the same after Nudge
+};
+
+// Where every gesture of the table below presses; the drag goes on to
+// (250, 200) in four steps.
+constexpr POINT kPress{50, 60};
+constexpr POINT kDragEnd{250, 200};
+
+TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragGivenUpPutsTheCardBack) {
   constexpr size_t kNever = 1000;
   const std::vector<DWORD> none{};
   const std::vector<DWORD> click{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
@@ -154,31 +176,50 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragLetsGoAtOnce) {
     void (*loss)(FakeDesktop&);
     std::vector<DWORD> buttons;
     size_t records;  // all records, the cursor's way back included
-    bool played;
+    Release release;
   };
   // click: move, down, up, restore; double: move, down, up, down, up,
-  // restore; drag (4 steps): move, down, 3 moves, move to the end, up, restore.
+  // restore; drag (4 steps): move, down, 3 moves, move to the end, up,
+  // restore; a drag given up, or a click whose window moved while it was
+  // held: the moves made, the up carrying the point it goes back to, restore.
   const Case cases[] = {
-      {"click, game in front", kClick, kNever, Raise, click, 4, true},
-      {"click, raised over before the press", kClick, 1, Raise, none, 2, false},
-      {"click, minimised before the press", kClick, 1, Minimise, none, 2, false},
-      {"double click, raised between the clicks", kDoubleClick, 3, Raise, click, 4, false},
-      {"double click, minimised between the clicks", kDoubleClick, 3, Minimise, click, 4, false},
-      {"double click, covered between the clicks", kDoubleClick, 3, Cover, click, 4, false},
-      {"double click, moved between the clicks", kDoubleClick, 3, Move, click, 4, false},
-      {"double click, game in front", kDoubleClick, kNever, Raise, doubleClick, 6, true},
-      {"drag, game in front", kDrag, kNever, Raise, click, 8, true},
-      {"drag, raised before the press", kDrag, 1, Raise, none, 2, false},
-      {"drag, raised after two steps", kDrag, 4, Raise, click, 6, false},
-      {"drag, minimised after two steps", kDrag, 4, Minimise, click, 6, false},
-      {"drag, covered after two steps", kDrag, 4, Cover, click, 6, false},
-      {"drag, moved after two steps", kDrag, 4, Move, click, 6, false},
-      {"drag, nudged after two steps", kDrag, 4, Nudge, click, 6, false},
-      {"drag, raised at the end point", kDrag, 6, Raise, click, 8, false},
+      {"click, game in front", kClick, kNever, Raise, click, 4, Release::kInPlace},
+      {"click, raised over before the press", kClick, 1, Raise, none, 2, Release::kNone},
+      {"click, minimised before the press", kClick, 1, Minimise, none, 2, Release::kNone},
+      {"click, raised as it was pressed", kClick, 2, Raise, click, 4, Release::kInPlace},
+      {"click, nudged while held", kClick, 2, Nudge, click, 4, Release::kAtNudgedStart},
+      {"double click, nudged while the first was held", kDoubleClick, 2, Nudge, click, 4,
+       Release::kAtNudgedStart},
+      {"double click, raised between the clicks", kDoubleClick, 3, Raise, click, 4, Release::kInPlace},
+      {"double click, minimised between the clicks", kDoubleClick, 3, Minimise, click, 4,
+       Release::kInPlace},
+      {"double click, covered between the clicks", kDoubleClick, 3, Cover, click, 4, Release::kInPlace},
+      {"double click, moved between the clicks", kDoubleClick, 3, Move, click, 4, Release::kInPlace},
+      {"double click, nudged between the clicks", kDoubleClick, 3, Nudge, click, 4, Release::kInPlace},
+      {"double click, minimised as the second was pressed", kDoubleClick, 4, Minimise, doubleClick, 6,
+       Release::kInPlace},
+      {"double click, game in front", kDoubleClick, kNever, Raise, doubleClick, 6, Release::kInPlace},
+      {"drag, game in front", kDrag, kNever, Raise, click, 8, Release::kAtEnd},
+      {"drag, raised before the press", kDrag, 1, Raise, none, 2, Release::kNone},
+      {"drag, raised as it was pressed", kDrag, 2, Raise, click, 4, Release::kAtStart},
+      {"drag, nudged as it was pressed", kDrag, 2, Nudge, click, 4, Release::kAtNudgedStart},
+      {"click, nudged as it was pressed", kClick, 2, Nudge, click, 4, Release::kAtNudgedStart},
+      {"drag, raised after two steps", kDrag, 4, Raise, click, 6, Release::kAtStart},
+      {"drag, covered after two steps", kDrag, 4, Cover, click, 6, Release::kAtStart},
+      {"drag, moved after two steps", kDrag, 4, Move, click, 6, Release::kAtMovedStart},
+      {"drag, nudged after two steps", kDrag, 4, Nudge, click, 6, Release::kAtNudgedStart},
+      {"drag, minimised after two steps", kDrag, 4, Minimise, click, 6, Release::kAtStart},
+      {"drag, gone after two steps", kDrag, 4, Gone, click, 6, Release::kAtStart},
+      {"drag, moved past the screen's edge", kDrag, 4, MoveOffScreen, click, 6, Release::kAtStart},
+      {"drag, raised at the end point", kDrag, 6, Raise, click, 8, Release::kAtStart},
   };
   SetCursorPos(700, 600);
   POINT cursor{};
   GetCursorPos(&cursor);
+  POINT start = kPress;
+  WindowToScreen(Handle(), start);
+  POINT end = kDragEnd;
+  WindowToScreen(Handle(), end);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     input.Clear();
@@ -187,29 +228,48 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragLetsGoAtOnce) {
     bool result = false;
     switch (c.gesture) {
       case kClick:
-        result = ClickInRect(Handle(), 50, 60, 56, 66, 0, true, 0, 0, 0);
+        result = ClickInRect(Handle(), kPress.x, kPress.y, kPress.x + 1, kPress.y + 1, 0, true, 0, 0, 0);
         break;
       case kDoubleClick:
-        result = DoubleClickInRect(Handle(), 50, 60, 56, 66, 0, true, 0, 0, 0);
+        result = DoubleClickInRect(Handle(), kPress.x, kPress.y, kPress.x + 1, kPress.y + 1, 0, true, 0, 0, 0);
         break;
       case kDrag:
-        result = DragMouse(Handle(), 50, 60, 250, 200, 4, 0, true, 0, 0, 0, 0);
+        result = DragMouse(Handle(), kPress.x, kPress.y, kDragEnd.x, kDragEnd.y, 4, 0, true, 0,
+                           0, 0, 0);
         break;
     }
-    EXPECT_EQ(result, c.played);
-    EXPECT_EQ(LastGestureOutcome(), c.played ? GestureOutcome::kDone : GestureOutcome::kAbandoned);
+    const bool played = c.loseAfter == kNever;
+    EXPECT_EQ(result, played);
+    EXPECT_EQ(LastGestureOutcome(), played ? GestureOutcome::kDone : GestureOutcome::kAbandoned);
     EXPECT_EQ(Buttons(), c.buttons);
     ASSERT_EQ(input.Records().size(), c.records);
     // The cursor goes back in every case, and nothing follows the release
     // but that move.
-    const INPUT& last = input.Records().back();
+    const std::vector<INPUT>& r = input.Records();
+    const INPUT& last = r.back();
     ASSERT_TRUE(IsMove(last));
     EXPECT_EQ(last.mi.dx, RecordedInput::NormalX(cursor.x));
     EXPECT_EQ(last.mi.dy, RecordedInput::NormalY(cursor.y));
-    if (!c.buttons.empty()) {
-      const INPUT& release = input.Records()[input.Records().size() - 2];
-      EXPECT_EQ(FlagsOf(release), static_cast<DWORD>(MOUSEEVENTF_LEFTUP));
+    if (c.release == Release::kNone) continue;
+    const INPUT& release = r[r.size() - 2];
+    EXPECT_EQ(FlagsOf(release) & MOUSEEVENTF_LEFTUP, static_cast<DWORD>(MOUSEEVENTF_LEFTUP));
+    // Where the button was let go of: the release's own point, or the last
+    // move before it.
+    size_t before = r.size() - 2;
+    while (before > 0 && !(FlagsOf(r[before]) & MOUSEEVENTF_MOVE)) --before;
+    POINT expected{};
+    switch (c.release) {
+      case Release::kInPlace:
+        EXPECT_EQ(before, 0u) << "moved while the button was down";
+        continue;
+      case Release::kAtEnd: expected = end; break;
+      case Release::kAtStart: expected = start; break;
+      case Release::kAtMovedStart: expected = POINT{start.x, start.y + kMovedBy}; break;
+      case Release::kAtNudgedStart: expected = POINT{start.x + kNudgedBy, start.y}; break;
+      case Release::kNone: break;
     }
+    EXPECT_EQ(r[before].mi.dx, RecordedInput::NormalX(expected.x));
+    EXPECT_EQ(r[before].mi.dy, RecordedInput::NormalY(expected.y));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "SimGeometry.h"
 #include "SimLogReader.h"
 #include "SimulatorSession.h"
+#include "WindowGeometry.h"
 
 namespace {
 
@@ -157,6 +158,136 @@ TEST_F(GestureTest, DoubleClickOnTheStockDrawsOnce) {
   ASSERT_FALSE(line.empty());
   EXPECT_EQ(StockCount(), "2");
   EXPECT_EQ(Pile(Board(), TruthCard::Waste, 0), "9S");
+}
+
+// A window that takes the mouse away from the page in the middle of a drag.
+class Intruder {
+ public:
+  explicit Intruder(HWND game) : game_(game) {
+    WNDCLASSA c{};
+    c.lpfnWndProc = DefWindowProcA;
+    c.hInstance = GetModuleHandleA(nullptr);
+    c.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+    c.lpszClassName = "GestureTestIntruder";
+    RegisterClassA(&c);
+    RECT r{};
+    GetWindowRect(game, &r);
+    window_ = CreateWindowExA(0, c.lpszClassName, "intruder", WS_POPUP, r.left, r.top, r.right - r.left,
+                              r.bottom - r.top, nullptr, nullptr, c.hInstance, nullptr);
+  }
+  ~Intruder() {
+    if (window_) DestroyWindow(window_);
+  }
+  Intruder(const Intruder&) = delete;
+  Intruder& operator=(const Intruder&) = delete;
+
+  HWND Window() const { return window_; }
+  // Over the game and in front, with the focus.
+  void Raise() {
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    Pump();
+  }
+  void Leave() {
+    ShowWindow(window_, SW_HIDE);
+    SetForegroundWindow(game_);
+    Pump();
+  }
+
+ private:
+  static void Pump() {
+    MSG msg;
+    for (int i = 0; i < 10; ++i) {
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+      Sleep(10);
+    }
+  }
+  HWND game_;
+  HWND window_ = nullptr;
+};
+
+void SendButton(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendOneInput(input);
+}
+
+TEST_F(GestureTest, ReleaseThatGoesToAnotherWindowLeavesThePageListening) {
+  struct Loss {
+    const char* name;
+    void (*take)(HWND game, Intruder& intruder);
+    void (*giveBack)(HWND game, Intruder& intruder);
+  };
+  const Loss losses[] = {
+      {"another window takes the focus", [](HWND, Intruder& i) { i.Raise(); },
+       [](HWND, Intruder& i) { i.Leave(); }},
+      {"the game is minimised",
+       [](HWND game, Intruder&) {
+         ShowWindow(game, SW_MINIMIZE);
+         Sleep(50);
+       },
+       [](HWND game, Intruder& i) {
+         ShowWindow(game, SW_RESTORE);
+         i.Leave();
+       }},
+  };
+  for (const Loss& loss : losses) {
+    SCOPED_TRACE(loss.name);
+    SetUp();
+    const HWND game = SimulatorSession::Get().Window();
+    Intruder intruder(game);
+    ASSERT_NE(intruder.Window(), nullptr);
+    const size_t before = LogEvents(log_, "gesture").size();
+    // A drag under way: pressed on a card and moved off it.
+    const P from = Card(1);
+    POINT at = WindowPointToScreen(game, from.x, from.y);
+    MoveMouseTo(at.x, at.y);
+    Sleep(20);
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 3; ++step) {
+      MoveMouseTo(at.x - 20 * step, at.y + 5 * step);
+      Sleep(20);
+    }
+    // The page loses the mouse; the release goes elsewhere.
+    loss.take(game, intruder);
+    SendButton(MOUSEEVENTF_LEFTUP);
+    Sleep(50);
+    loss.giveBack(game, intruder);
+    // The drag ended there without effect, the card on its own place.
+    const std::vector<std::string> lost = LogEvents(log_, "gesture");
+    ASSERT_EQ(lost.size(), before + 1) << "the page did not end the drag when it lost the mouse";
+    EXPECT_EQ(LastWord(lost.back(), "\"kind\":"), "drag");
+    EXPECT_EQ(LastWord(lost.back(), "\"result\":"), "cancelled");
+    EXPECT_EQ(Pile(Board(), TruthCard::Column, 1), "QH");
+    // The page still answers: a double click sends the ace home.
+    const std::string line = Play(Gesture::DoubleClick, Card(2), {}, 2);
+    ASSERT_FALSE(line.empty()) << "the page did not answer after losing the mouse";
+    EXPECT_EQ(LastWord(line, "\"result\":"), "moved");
+  }
+}
+
+TEST_F(GestureTest, CardLetGoOfOnItsOwnPlaceGoesBack) {
+  const HWND game = SimulatorSession::Get().Window();
+  const P from = Card(1);
+  const size_t before = LogEvents(log_, "gesture").size();
+  // Away to another column and back again before the release.
+  const P back[] = {Card(0, 1), from};
+  POINT start = WindowPointToScreen(game, from.x, from.y);
+  MoveMouseTo(start.x, start.y);
+  Sleep(20);
+  SendButton(MOUSEEVENTF_LEFTDOWN);
+  for (const P& p : back) {
+    const POINT s = WindowPointToScreen(game, p.x, p.y);
+    MoveMouseTo(s.x, s.y);
+    Sleep(20);
+  }
+  SendButton(MOUSEEVENTF_LEFTUP);
+  for (int i = 0; i < 150 && LogEvents(log_, "gesture").size() == before; ++i) Sleep(20);
+  const std::string line = LastLogEvent(log_, "gesture");
+  EXPECT_EQ(LastWord(line, "\"kind\":"), "drag");
+  EXPECT_EQ(LastWord(line, "\"result\":"), "returned");
+  EXPECT_EQ(Pile(Board(), TruthCard::Column, 1), "QH");
 }
 
 // The other screens: their buttons lead on, the end of a game leads to the

@@ -153,6 +153,8 @@ LRESULT CALLBACK BrowserWindow::PageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
 LRESULT BrowserWindow::OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_SIZE: {
+      // A minimised window has no page for a release to land on.
+      if (wp == SIZE_MINIMIZED) LoseMouse();
       const int w = LOWORD(lp), h = HIWORD(lp);
       if (page_) {
         // The page follows the window, so a resize made for the page converges.
@@ -174,10 +176,19 @@ LRESULT BrowserWindow::OnFrameMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
       return 0;
     }
     case WM_ACTIVATE:
-      if (LOWORD(wp) != WA_INACTIVE && page_) SetFocus(page_);
+      // Another window taking the activation takes the mouse with it: its
+      // release will not come here.
+      if (LOWORD(wp) == WA_INACTIVE)
+        LoseMouse();
+      else if (page_)
+        SetFocus(page_);
       return 0;
     case WM_SETFOCUS:
       if (page_) SetFocus(page_);
+      return 0;
+    case WM_CANCELMODE:
+      // Sent to the active window when something else takes over the mouse.
+      LoseMouse();
       return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -222,11 +233,16 @@ LRESULT BrowserWindow::OnPageMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+      // A press whose release never came (it went to another window that
+      // had the mouse) ends here, as a browser ends it.
+      CancelGesture();
+      // Taken before the press counts: taking the mouse again while the
+      // page still holds it reports a capture change to the page itself.
+      SetCapture(hwnd);
       pressed_ = true;
       secondPress_ = msg == WM_LBUTTONDBLCLK;
       moved_ = false;
       pressPoint_ = ToPage(lp);
-      SetCapture(hwnd);
       SetFocus(hwnd);
       return 0;
     case WM_MOUSEMOVE:
@@ -258,7 +274,12 @@ LRESULT BrowserWindow::OnPageMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
       return 0;
     }
     case WM_CAPTURECHANGED:
-      pressed_ = false;
+      // Another window took the mouse: the gesture under way ends there and
+      // the page answers the next press.
+      CancelGesture();
+      return 0;
+    case WM_CANCELMODE:
+      LoseMouse();
       return 0;
     case WM_TIMER:
       if (wp == kRevealTimer) {
@@ -276,6 +297,19 @@ LRESULT BrowserWindow::OnPageMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     default:
       return DefWindowProcA(hwnd, msg, wp, lp);
   }
+}
+
+void BrowserWindow::LoseMouse() {
+  if (page_ && GetCapture() == page_) ReleaseCapture();  // WM_CAPTURECHANGED follows
+  CancelGesture();
+}
+
+void BrowserWindow::CancelGesture() {
+  if (!pressed_) return;
+  pressed_ = false;
+  session_->OnGestureCancelled(pressPoint_.x, pressPoint_.y, moved_);
+  // Nothing moved: the picture shows the card on its own place again.
+  Redraw();
 }
 
 void BrowserWindow::OnKey(WPARAM key) {

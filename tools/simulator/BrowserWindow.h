@@ -46,6 +46,9 @@ class BrowserWindow {
   bool OnSceneCommand(const COPYDATASTRUCT* data);
   bool ApplyScene(const std::vector<std::string>& args);
   void AfterGesture();
+  // The page lost the mouse: the gesture under way ends without effect.
+  void LoseMouse();
+  void CancelGesture();
   POINT ToPage(LPARAM lp) const;  // client pixels -> unzoomed page pixels
 
   SimOptions options_;

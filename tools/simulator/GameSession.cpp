@@ -1,12 +1,17 @@
 #include "GameSession.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "SceneLayout.h"
 
 namespace sim {
 namespace {
+
+// A drop this close to where the card was picked up puts it back on its own
+// place (the pointer wanders a pixel or two on the way back).
+constexpr int kDropOnItsPlace = 4;
 
 Box Grow(const Box& b, int d) { return Box{b.l - d, b.t - d, b.r + d, b.b + d}; }
 
@@ -436,6 +441,10 @@ bool GameSession::OnDrag(int x1, int y1, int x2, int y2) {
     LogGesture("drag", x1, y1, x2, y2, "none");
     return false;
   }
+  if (std::abs(x2 - x1) <= kDropOnItsPlace && std::abs(y2 - y1) <= kDropOnItsPlace) {
+    LogGesture("drag", x1, y1, x2, y2, "returned");
+    return false;
+  }
   const PlayResult r = model_.Drag(x1 + PageOffset.x, y1 + PageOffset.y, x2 + PageOffset.x, y2 + PageOffset.y);
   const bool moved = r == PlayResult::Moved;
   LogGesture("drag", x1, y1, x2, y2, moved ? "moved" : (r == PlayResult::Illegal ? "illegal" : "missed"));
@@ -443,6 +452,11 @@ bool GameSession::OnDrag(int x1, int y1, int x2, int y2) {
   SyncTable();
   LogBoard();
   return true;
+}
+
+void GameSession::OnGestureCancelled(int x, int y, bool dragging) {
+  lastClickActed_ = false;
+  LogGesture(dragging ? "drag" : "press", x, y, -1, -1, "cancelled");
 }
 
 }  // namespace sim

@@ -25,7 +25,11 @@ class GameSession {
   bool OnClick(int x, int y);
   // The second click of a double click (after OnClick for the first).
   bool OnDoubleClick(int x, int y);
+  // A card let go of where it was picked up goes back: no move.
   bool OnDrag(int x1, int y1, int x2, int y2);
+  // The page lost the mouse while a button was down (another window took
+  // it): the gesture under way ends without effect, the card stays.
+  void OnGestureCancelled(int x, int y, bool dragging);
   // A revealed prize on the choice screen leads on to the reward screen.
   bool RevealPending() const { return scene_.revealedMarker >= 0; }
   bool FinishReveal();

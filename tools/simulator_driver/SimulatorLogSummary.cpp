@@ -22,6 +22,8 @@ void AddSimulatorLogLine(const std::string& line, SimulatorLogSummary& summary) 
     const std::string result = JsonMember(line, "result");
     if (result == "moved") ++summary.moves;
     if (result == "missed") ++summary.missed;
+    if (result == "returned") ++summary.returned;
+    if (result == "cancelled") ++summary.cancelled;
     if (result == "illegal") {
       ++summary.illegal;
       summary.illegalLines.push_back(line);

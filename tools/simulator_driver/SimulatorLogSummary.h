@@ -11,6 +11,8 @@ struct SimulatorLogSummary {
   int moves = 0;          // gestures with the result "moved"
   int missed = 0;         // gestures on the table that hit nothing playable
   int illegal = 0;        // gestures with the result "illegal"
+  int returned = 0;       // drags let go of on the card's own place ("returned")
+  int cancelled = 0;      // gestures ended by the page losing the mouse ("cancelled")
   std::vector<std::string> illegalLines;
 };
 
