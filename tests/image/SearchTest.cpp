@@ -421,3 +421,94 @@ TEST(TemplateSearch, InnerToleranceScopeGivesTheOuterOneItsToleranceBack) {
     EXPECT_EQ(MatchTolerance, 0);
   }
 }
+
+namespace {
+
+// The picture's pixels as 4-byte rows with no slack after the last one, as
+// the kept capture holds them; the fourth byte holds noise.
+struct FourByteRows {
+  explicit FourByteRows(const PixelImage& picture) : bytes(4 * picture.Width() * picture.Height()) {
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x) {
+        uint8_t* p = &bytes[4 * (y * picture.Width() + x)];
+        const COLORREF c = picture.GetPixel(x, y);
+        p[0] = GetBValue(c);
+        p[1] = GetGValue(c);
+        p[2] = GetRValue(c);
+        p[3] = static_cast<uint8_t>(31 * x + y);
+      }
+    view.bits = bytes.data();
+    view.width = picture.Width();
+    view.height = picture.Height();
+    view.stride = 4 * picture.Width();
+    view.pixelBytes = 4;
+  }
+  std::vector<uint8_t> bytes;
+  PixelView view;
+};
+
+}  // namespace
+
+TEST(TemplateSearch, ExactSearchOfFourByteRowsTakesCandidatesInOrder) {
+  // An exact search on 4-byte rows tests neighbouring candidates together;
+  // the hit must still be the first candidate that passes whole.
+  const PixelImage templ = Random(5, 3, 11);
+  struct Case {
+    const char* name;
+    int pictureWidth;
+    std::vector<POINT> pasted;   // whole copies, top-left corners
+    std::vector<POINT> damaged;  // copies with one pixel wrong
+    POINT corner;                // top-left corner of the expected hit
+  };
+  const Case cases[] = {
+      {"two in one group: the left one", 40, {{10, 6}, {9, 6}}, {}, {9, 6}},
+      {"the last of a group", 40, {{11, 6}}, {}, {11, 6}},
+      {"a damaged copy earlier in the group is passed over", 40, {{11, 6}}, {{8, 6}}, {11, 6}},
+      {"a damaged copy on an earlier row is passed over", 40, {{2, 9}}, {{20, 3}}, {2, 9}},
+      {"the last column, after the last whole group", 38, {{33, 6}}, {}, {33, 6}},
+      {"the bottom right corner", 38, {{33, 17}}, {}, {33, 17}},
+  };
+  for (const Case& c : cases) {
+    // Each pixel of the template in turn is the wrong one of the damaged
+    // copies, so that whichever pixel is tested first, one copy differs
+    // elsewhere.
+    for (int wrong = 0; wrong < templ.Width() * templ.Height(); ++wrong) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", wrong pixel " << wrong);
+      PixelImage picture = Background(c.pictureWidth, 20);
+      PixelImage damagedCopy = templ;
+      const COLORREF right = templ.GetPixel(wrong % templ.Width(), wrong / templ.Width());
+      damagedCopy.SetPixel(wrong % templ.Width(), wrong / templ.Width(), right ^ 0x808080);
+      for (const POINT& at : c.damaged) Paste(picture, damagedCopy, at.x, at.y);
+      for (const POINT& at : c.pasted) Paste(picture, templ, at.x, at.y);
+      const FourByteRows rows(picture);
+      for (int tolerance : {0, 20}) {
+        POINT hit{-7, -7};
+        ASSERT_TRUE(SearchTemplate(rows.view, templ.View(), tolerance, 0, &hit)) << "tolerance " << tolerance;
+        EXPECT_EQ(c.corner.x + templ.Width() / 2, hit.x) << "tolerance " << tolerance;
+        EXPECT_EQ(c.corner.y + templ.Height() / 2, hit.y) << "tolerance " << tolerance;
+      }
+    }
+  }
+}
+
+TEST(TemplateSearch, ExactSearchOfFourByteRowsKeepsTheToleranceBand) {
+  // The pixels tested first take the same band as the rest: a copy off by
+  // the tolerance in every channel passes, one more misses.
+  const PixelImage templ = Filled(6, 2, RGB(100, 150, 200));
+  const struct {
+    int offset;
+    bool found;
+  } cases[] = {{20, true}, {-20, true}, {21, false}, {-21, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "offset " << c.offset);
+    PixelImage picture = Background(30, 12);
+    Paste(picture, Filled(6, 2, RGB(100 + c.offset, 150 + c.offset, 200 + c.offset)), 13, 5);
+    const FourByteRows rows(picture);
+    POINT hit{-7, -7};
+    EXPECT_EQ(c.found, SearchTemplate(rows.view, templ.View(), 20, 0, &hit));
+    if (c.found) {
+      EXPECT_EQ(16, hit.x);
+      EXPECT_EQ(6, hit.y);
+    }
+  }
+}
