@@ -461,7 +461,6 @@ TEST(TemplateSearch, ExactSearchOfFourByteRowsTakesCandidatesInOrder) {
     POINT corner;                // top-left corner of the expected hit
   };
   const Case cases[] = {
-      {"two in one group: the left one", 40, {{10, 6}, {9, 6}}, {}, {9, 6}},
       {"the last of a group", 40, {{11, 6}}, {}, {11, 6}},
       {"a damaged copy earlier in the group is passed over", 40, {{11, 6}}, {{8, 6}}, {11, 6}},
       {"a damaged copy on an earlier row is passed over", 40, {{2, 9}}, {{20, 3}}, {2, 9}},
@@ -510,5 +509,22 @@ TEST(TemplateSearch, ExactSearchOfFourByteRowsKeepsTheToleranceBand) {
       EXPECT_EQ(16, hit.x);
       EXPECT_EQ(6, hit.y);
     }
+  }
+}
+
+TEST(TemplateSearch, ExactSearchOfFourByteRowsFindsTheFirstOfARun) {
+  // A flat template in a longer flat strip passes at every column of the
+  // strip, several of them tested together: the leftmost is the hit.
+  const COLORREF flat = RGB(90, 30, 160);
+  const PixelImage templ = Filled(5, 3, flat);
+  for (int start : {8, 9, 10, 11, 12}) {
+    SCOPED_TRACE(::testing::Message() << "strip from column " << start);
+    PixelImage picture = Background(40, 14);
+    Paste(picture, Filled(12, 3, flat), start, 4);
+    const FourByteRows rows(picture);
+    POINT hit{-7, -7};
+    ASSERT_TRUE(SearchTemplate(rows.view, templ.View(), 0, 0, &hit));
+    EXPECT_EQ(start + 2, hit.x);
+    EXPECT_EQ(5, hit.y);
   }
 }
