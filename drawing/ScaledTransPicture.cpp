@@ -120,7 +120,6 @@ bool ScaledTransPicture::Make(SIZE sourceSize, int width, int height, HDC refere
   width_ = width;
   height_ = height;
   format_ = FormatOf(reference);
-  maskRowsKept_ = false;
   return true;
 }
 
