@@ -10,6 +10,7 @@
 #include "ImageExtras.h"
 #include "ImageSearch.h"
 #include "PixelKernels.h"
+#include "SearchMemo.h"
 #include "MatchTolerance.h"
 #include "TestPictures.h"
 
@@ -526,5 +527,88 @@ TEST(TemplateSearch, ExactSearchOfFourByteRowsFindsTheFirstOfARun) {
     ASSERT_TRUE(SearchTemplate(rows.view, templ.View(), 0, 0, &hit));
     EXPECT_EQ(start + 2, hit.x);
     EXPECT_EQ(5, hit.y);
+  }
+}
+
+namespace {
+
+// The pattern template's pixels with some of them changed.
+PixelImage PatternWith(std::initializer_list<POINT> changed, int shift = 0x80) {
+  gdi::Bitmap pattern(LoadResourceBitmap(kPatternId));
+  PixelImage templ = PixelImage::FromBitmap(pattern.Get());
+  for (const POINT& p : changed) templ.SetPixel(p.x, p.y, templ.GetPixel(p.x, p.y) ^ RGB(shift, shift, shift));
+  return templ;
+}
+
+// The background with the pixels pasted at (x, y).
+PixelImage CaptureWith(const PixelImage& pasted, int x, int y) {
+  PixelImage capture = Background(60, 40);
+  Paste(capture, pasted, x, y);
+  return capture;
+}
+
+}  // namespace
+
+TEST(ResourceSearch, RepeatedSearchesFollowThePixelsAndTheSearch) {
+  // A resource search repeated over a capture: the second one must give
+  // what searching afresh gives, whatever changed in between.
+  struct Search {
+    RECT area;
+    int tolerance;
+    int percent;
+  };
+  const RECT area = {20, 10, 40, 30};
+  const Search plain = {area, 0, 0};
+  const PixelImage whole = PatternWith({});
+  struct Case {
+    const char* name;
+    PixelImage first, second;  // the captures of the two searches
+    Search firstSearch, secondSearch;
+    POINT hit;  // of the second search; (-1, -1): a miss
+  };
+  const Case cases[] = {
+      {"nothing changed: the same hit", CaptureWith(whole, 25, 15), CaptureWith(whole, 25, 15), plain, plain, {28, 17}},
+      {"the pattern moved", CaptureWith(whole, 25, 15), CaptureWith(whole, 30, 20), plain, plain, {33, 22}},
+      {"the pattern went away", CaptureWith(whole, 25, 15), Background(60, 40), plain, plain, {-1, -1}},
+      {"only the area's last column changed", CaptureWith(PatternWith({{5, 1}}), 35, 20),
+       CaptureWith(whole, 35, 20), plain, plain, {38, 22}},
+      {"only the area's last row changed", CaptureWith(PatternWith({{2, 3}}), 30, 27), CaptureWith(whole, 30, 27),
+       plain, plain, {33, 29}},
+      {"a change off the area does not count", CaptureWith(whole, 25, 15),
+       [&] {
+         PixelImage c = CaptureWith(whole, 25, 15);
+         Paste(c, whole, 45, 32);
+         return c;
+       }(),
+       plain, plain, {28, 17}},
+      {"a looser tolerance", CaptureWith(PatternWith({{0, 0}, {3, 2}}, 8), 25, 15),
+       CaptureWith(PatternWith({{0, 0}, {3, 2}}, 8), 25, 15), plain, {area, 8, 0}, {28, 17}},
+      {"a larger fuzzy share", CaptureWith(PatternWith({{0, 0}, {3, 2}}), 25, 15),
+       CaptureWith(PatternWith({{0, 0}, {3, 2}}), 25, 15), plain, {area, 0, 10}, {28, 17}},
+      {"a wider area", CaptureWith(whole, 33, 15), CaptureWith(whole, 33, 15), {{20, 10, 37, 30}, 0, 0}, plain,
+       {36, 17}},
+      {"a taller area", CaptureWith(whole, 25, 25), CaptureWith(whole, 25, 25), {{20, 10, 40, 27}, 0, 0}, plain,
+       {28, 27}},
+      {"an area moved", CaptureWith(whole, 25, 15), CaptureWith(whole, 25, 15), plain,
+       {{26, 10, 46, 30}, 0, 0}, {-1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetRememberedSearches();
+    auto find = [](const Search& s, POINT* hit) {
+      ToleranceScope tolerance(s.tolerance);
+      return FindTemplateFuzzy(GameWindow(), kPatternId, hit, s.area.left, s.area.top, s.area.right, s.area.bottom,
+                               false, false, s.percent);
+    };
+    POINT hit{-1, -1};
+    {
+      CaptureScope scope(c.first);
+      find(c.firstSearch, &hit);
+    }
+    CaptureScope scope(c.second);
+    hit = POINT{-1, -1};
+    EXPECT_EQ(c.hit.x != -1, find(c.secondSearch, &hit));
+    EXPECT_EQ(c.hit.x, hit.x);
+    EXPECT_EQ(c.hit.y, hit.y);
   }
 }
