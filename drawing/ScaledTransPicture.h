@@ -10,6 +10,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "GdiOwners.h"
 
 class ScaledTransPicture {
@@ -45,6 +48,9 @@ class ScaledTransPicture {
   bool Make(SIZE sourceSize, int width, int height, HDC reference);
   // The picture's pixels, and its mask, stretched into the kept bitmaps.
   bool Renew(HBITMAP picture, HDC reference);
+  // The full-size mask's rows read from the picture's colours into
+  // maskRows; false when GDI must make the mask (see the .cpp).
+  bool ReadMaskRows(HBITMAP picture, HDC reference, std::vector<uint8_t>& maskRows);
 
   // The bitmaps outlive the DCs they stay selected into.
   gdi::Bitmap picture_;
@@ -60,4 +66,11 @@ class ScaledTransPicture {
   int height_ = 0;
   SIZE sourceSize_{};
   int format_ = 0;  // of the reference DC the bitmaps were made for
+  // The rows of fullMask_ when they were read from the picture's colours,
+  // and whether mask_ holds them stretched: a picture whose white pixels did
+  // not change needs no new mask.
+  std::vector<uint8_t> maskRows_;
+  bool maskRowsKept_ = false;
+  // The picture's colours as 32-bit rows, kept for the next renewal.
+  std::vector<uint32_t> colours_;
 };

@@ -3,6 +3,7 @@
 #include "CaptureCache.h"
 #include "GdiOwners.h"
 #include "PixelKernels.h"
+#include "SearchMemo.h"
 #include "MatchTolerance.h"
 #include "TemplateCatalogue.h"
 
@@ -29,13 +30,24 @@ void DrawSearchFrames(HWND window, int left, int top, int right, int bottom, boo
               hit.y + templHeight / 2, DebugPenRed);
 }
 
-bool SearchWindow(HWND window, const PixelView& templ, POINT* hit, int left, int top, int right,
-                  int bottom, bool drawHit, bool drawArea, int percent) {
+// A template that is not one of the program's resources: its searches are
+// not remembered.
+const int NotAResource = -1;
+
+bool SearchWindow(HWND window, int templateId, const PixelView& templ, POINT* hit, int left, int top,
+                  int right, int bottom, bool drawHit, bool drawArea, int percent) {
   PixelImage scratch;
   const PixelView area = CaptureAreaRows(window, left, top, right, bottom, scratch);
+  const int tolerance = MatchTolerance;
+  const int allowance = FuzzyAllowance(percent, templ.width, templ.height);
+  auto search = [&](POINT* at) { return SearchTemplate(area, templ, tolerance, allowance, at); };
   POINT found{0, 0};
-  const bool ok = SearchTemplate(area, templ, MatchTolerance,
-                                 FuzzyAllowance(percent, templ.width, templ.height), &found);
+  // Only the tick's capture stays put between searches; a live copy of the
+  // desktop is searched every time.
+  const bool remembered = templateId != NotAResource && window != ::GetDesktopWindow();
+  const bool ok = remembered ? RememberedSearch({templateId, tolerance, allowance, {left, top, right, bottom}},
+                                                area, &found, search)
+                             : search(&found);
   if (ok) {
     found.x += left;
     found.y += top;
@@ -64,31 +76,31 @@ bool FindBitmapInBitmapFuzzy(HBITMAP picture, HBITMAP templ, POINT* hit, int per
 bool FindBitmapInWindow(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,
                         int bottom, bool drawHit, bool drawArea) {
   PixelImage templScratch;
-  return SearchWindow(window, DecodeForReading(templ, templScratch), hit, left, top, right, bottom,
-                      drawHit, drawArea, 0);
+  return SearchWindow(window, NotAResource, DecodeForReading(templ, templScratch), hit, left, top, right,
+                      bottom, drawHit, drawArea, 0);
 }
 
 bool FindBitmapInWindowFuzzy(HWND window, HBITMAP templ, POINT* hit, int left, int top, int right,
                              int bottom, bool drawHit, bool drawArea, int percent) {
   PixelImage templScratch;
-  return SearchWindow(window, DecodeForReading(templ, templScratch), hit, left, top, right, bottom,
-                      drawHit, drawArea, percent);
+  return SearchWindow(window, NotAResource, DecodeForReading(templ, templScratch), hit, left, top, right,
+                      bottom, drawHit, drawArea, percent);
 }
 
 bool FindTemplate(HWND window, int templateId, POINT* hit, int left, int top, int right, int bottom,
                   bool drawHit, bool drawArea) {
-  return SearchWindow(window, ResourceView(templateId), hit, left, top, right, bottom, drawHit,
+  return SearchWindow(window, templateId, ResourceView(templateId), hit, left, top, right, bottom, drawHit,
                       drawArea, 0);
 }
 
 bool FindTemplateFuzzy(HWND window, int templateId, POINT* hit, int left, int top, int right,
                        int bottom, bool drawHit, bool drawArea, int percent) {
-  return SearchWindow(window, ResourceView(templateId), hit, left, top, right, bottom, drawHit,
+  return SearchWindow(window, templateId, ResourceView(templateId), hit, left, top, right, bottom, drawHit,
                       drawArea, percent);
 }
 
 bool FindTemplateInArea(HWND window, int templateId, POINT* hit, const RECT& area, int percent) {
-  return SearchWindow(window, ResourceView(templateId), hit, area.left, area.top, area.right,
+  return SearchWindow(window, templateId, ResourceView(templateId), hit, area.left, area.top, area.right,
                       area.bottom, kNoHitOutline, kNoAreaOutline, percent > 0 ? percent : 0);
 }
 

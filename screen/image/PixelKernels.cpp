@@ -152,6 +152,85 @@ void OrderSteps(std::vector<Step>& steps, const PixelView& picture, int w, int h
   steps.swap(sorted);
 }
 
+// Whether the candidate whose top-left pixel is at base passes every step
+// with at most allowance failing pixels.
+template <int PixelBytes>
+inline bool CandidatePasses(const uint8_t* base, const Step* first, const Step* last, int allowance,
+                            const uint8_t* table) {
+  const unsigned usedBytes = PixelBytes == 3 ? 0x7FFFu : 0xFFFFu;
+  int misses = 0;
+  for (const Step* step = first; step != last; ++step) {
+    const unsigned failing = FailingBytes(base + step->offset, step->low, step->high, usedBytes);
+    if (!failing) continue;
+    misses += FailingPixels<PixelBytes>(failing, table);
+    if (misses > allowance) return false;
+  }
+  return true;
+}
+
+// An exact search on 4-byte pixels first tests one template pixel of four
+// neighbouring candidates in a single comparison: the pixel at the same
+// place of each lies in four neighbouring picture pixels. A candidate whose
+// pixel fails cannot pass with no failure allowed, so only the others are
+// compared whole, in their order; the result stays that of comparing every
+// candidate whole.
+struct Probe {
+  __m128i low;
+  __m128i high;
+  ptrdiff_t offset;  // of the pixel from a candidate's top-left pixel
+};
+
+// Candidates tested at once by a probe.
+const int ProbeLanes = 4;
+const int ProbeSamples = 64;
+
+// The probe on the pixel of the first step that fails most often on a
+// spread of the picture's candidates (the first step fails most often once
+// the steps are ordered).
+Probe MakeProbe(const PixelView& templ, const Step& firstStep, const PixelView& picture, int tolerance) {
+  const int w = templ.width, h = templ.height;
+  const int columns = picture.width - w + 1, rows = picture.height - h + 1;
+  const int64_t candidates = static_cast<int64_t>(columns) * rows;
+  const int samples = static_cast<int>(std::min<int64_t>(candidates, ProbeSamples));
+  const int64_t spacing = candidates / samples;
+  int failures[ProbeLanes] = {};
+  for (int n = 0; n < samples; ++n) {
+    const int64_t at = n * spacing + spacing / 2;
+    const uint8_t* base = picture.At(static_cast<int>(at % columns), static_cast<int>(at / columns));
+    const unsigned failing = FailingBytes(base + firstStep.offset, firstStep.low, firstStep.high, 0xFFFFu);
+    for (int lane = 0; lane < ProbeLanes; ++lane)
+      if ((failing >> (4 * lane)) & 0xFu) ++failures[lane];
+  }
+  // Bytes a step does not test (shared with the step before, in a row's
+  // last step) pass whatever they hold, so such a pixel never fails here.
+  const int stepPixel = static_cast<int>(std::max_element(failures, failures + ProbeLanes) - failures);
+  const ptrdiff_t offset = firstStep.offset + static_cast<ptrdiff_t>(stepPixel) * 4;
+  const int y = static_cast<int>(offset / picture.stride);
+  const int x = static_cast<int>((offset % picture.stride) / 4);
+  const uint8_t* q = templ.At(x, y);
+  alignas(16) uint8_t low[16], high[16];
+  for (int b = 0; b < 16; ++b) {
+    const int channel = b % 4;
+    low[b] = channel == 3 ? 0 : Low(q[channel], tolerance);
+    high[b] = channel == 3 ? 255 : High(q[channel], tolerance);
+  }
+  Probe probe;
+  probe.low = _mm_load_si128(reinterpret_cast<const __m128i*>(low));
+  probe.high = _mm_load_si128(reinterpret_cast<const __m128i*>(high));
+  probe.offset = offset;
+  return probe;
+}
+
+// Of the four candidates whose probe pixels start at at, those whose pixel
+// passes, one bit per candidate.
+inline unsigned PassingLanes(const uint8_t* at, const Probe& probe) {
+  const unsigned failing = FailingBytes(at, probe.low, probe.high, 0xFFFFu);
+  unsigned passing = 0;
+  for (int lane = 0; lane < ProbeLanes; ++lane)
+    if (!((failing >> (4 * lane)) & 0xFu)) passing |= 1u << lane;
+  return passing;
+}
+
 template <int PixelBytes>
 bool ScanCandidates(const PixelView& picture, const PixelView& templ, int tolerance, int allowance,
                     POINT* hit) {
@@ -159,22 +238,31 @@ bool ScanCandidates(const PixelView& picture, const PixelView& templ, int tolera
   std::vector<Step> steps = MakeSteps<PixelBytes>(templ, tolerance, picture.stride);
   OrderSteps<PixelBytes>(steps, picture, w, h);
   const uint8_t* table = Fails().pixels.data();
-  const unsigned usedBytes = PixelBytes == 3 ? 0x7FFFu : 0xFFFFu;
   const Step* first = steps.data();
   const Step* last = first + steps.size();
+  const int columns = picture.width - w + 1;
+  const bool probed = PixelBytes == 4 && allowance == 0;
+  const Probe probe = probed ? MakeProbe(templ, steps.front(), picture, tolerance) : Probe{};
   for (int t = 0; t + h <= picture.height; ++t) {
     const uint8_t* rowStart = picture.Row(t);
-    for (int x = 0; x + w <= picture.width; ++x) {
-      const uint8_t* base = rowStart + static_cast<ptrdiff_t>(x) * PixelBytes;
-      int misses = 0;
-      const Step* step = first;
-      for (; step != last; ++step) {
-        const unsigned failing = FailingBytes(base + step->offset, step->low, step->high, usedBytes);
-        if (!failing) continue;
-        misses += FailingPixels<PixelBytes>(failing, table);
-        if (misses > allowance) break;
+    int x = 0;
+    if (probed) {
+      // Every pixel a group reads lies under one of its candidates, so
+      // inside the picture.
+      for (; x + ProbeLanes <= columns; x += ProbeLanes) {
+        const uint8_t* base = rowStart + static_cast<ptrdiff_t>(x) * PixelBytes;
+        for (unsigned lanes = PassingLanes(base + probe.offset, probe); lanes; lanes &= lanes - 1) {
+          const int lane = __builtin_ctz(lanes);
+          if (CandidatePasses<PixelBytes>(base + lane * PixelBytes, first, last, allowance, table)) {
+            if (hit) *hit = POINT{x + lane + w / 2, t + h / 2};
+            return true;
+          }
+        }
       }
-      if (step == last) {
+    }
+    for (; x < columns; ++x) {
+      const uint8_t* base = rowStart + static_cast<ptrdiff_t>(x) * PixelBytes;
+      if (CandidatePasses<PixelBytes>(base, first, last, allowance, table)) {
         if (hit) *hit = POINT{x + w / 2, t + h / 2};
         return true;
       }

@@ -127,6 +127,115 @@ TEST(DisplayPicture, NothingToPrepareDrawsNothing) {
   EXPECT_EQ(Compare(skin, OnSkin([&](HDC dc) { scaled.Draw(dc, 0, 0); })).pixels, 0);
 }
 
+namespace {
+
+// A 60 x 40 picture of flat blocks, in the given bits per pixel: a 32-bit
+// section holding fourth bytes, a 24-bit section, or a bitmap compatible
+// with the screen. Besides pure white it holds whites one step off in each
+// channel, which must show.
+struct MaskCase {
+  const char* name;
+  int bitsPerPixel;  // 0: compatible with the screen
+  uint8_t fourthByte;
+};
+
+COLORREF BlockColour(int x, int y, int variant) {
+  const COLORREF colours[] = {RGB(255, 255, 255), RGB(254, 255, 255), RGB(255, 254, 255), RGB(255, 255, 254),
+                              RGB(20, 120, 40),   RGB(0, 0, 0),       RGB(255, 255, 255), RGB(200, 30, 30)};
+  return colours[(x / 5 + 3 * (y / 4) + variant) % 8];
+}
+
+gdi::Bitmap BlockPicture(const MaskCase& c, int variant, int width = 60, int height = 40) {
+  PixelImage picture(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.SetPixel(x, y, BlockColour(x, y, variant));
+  if (c.bitsPerPixel == 0) {
+    gdi::WindowDc screen(nullptr);
+    gdi::Bitmap bitmap(::CreateCompatibleBitmap(screen.Get(), width, height));
+    gdi::Bitmap source(picture.MakeBitmap());
+    gdi::MemoryDc from(::CreateCompatibleDC(screen.Get())), to(::CreateCompatibleDC(screen.Get()));
+    gdi::SelectGuard selectFrom(from.Get(), source.Get()), selectTo(to.Get(), bitmap.Get());
+    ::BitBlt(to.Get(), 0, 0, width, height, from.Get(), 0, 0, SRCCOPY);
+    return bitmap;
+  }
+  gdi::Bitmap section(MakeTopDownDib(width, height, c.bitsPerPixel));
+  const DibRows rows = TopDownDibRows(section.Get());
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint8_t* p = rows.bits + y * rows.stride + x * rows.pixelBytes;
+      const COLORREF colour = picture.GetPixel(x, y);
+      p[0] = GetBValue(colour);
+      p[1] = GetGValue(colour);
+      p[2] = GetRValue(colour);
+      if (rows.pixelBytes == 4) p[3] = c.fourthByte;
+    }
+  ::GdiFlush();
+  return section;
+}
+
+const MaskCase kMaskCases[] = {
+    {"32-bit section", 32, 0},
+    {"32-bit section with a fourth byte", 32, 0x5A},
+    {"24-bit section", 24, 0},
+    {"compatible bitmap", 0, 0},
+};
+
+// The prepared picture drawn at the origin of the skin, and the drawing
+// before of the same picture.
+PixelImage DrawnPrepared(ScaledTransPicture& scaled, HBITMAP picture, SIZE size) {
+  return OnSkin([&](HDC dc) {
+    ASSERT_TRUE(scaled.Prepare(picture, size.cx, size.cy, dc));
+    scaled.Draw(dc, 3, 5);
+  });
+}
+
+PixelImage DrawnBeforeAt(HBITMAP picture, SIZE size) {
+  return OnSkin([&](HDC dc) { ReferenceStretchDrawTrans(picture, dc, 3, 5, size.cx, size.cy); });
+}
+
+}  // namespace
+
+TEST(DisplayPicture, MaskOfEachPictureFormatMatchesTheDrawingBefore) {
+  // Only pure white is transparent, whatever the picture's format and its
+  // unused fourth bytes; scaled, and drawn 1:1.
+  for (const MaskCase& c : kMaskCases) {
+    for (const SIZE size : {SIZE{23, 17}, SIZE{60, 40}}) {
+      SCOPED_TRACE(::testing::Message() << c.name << " at " << size.cx << "x" << size.cy);
+      const gdi::Bitmap picture = BlockPicture(c, 0);
+      ScaledTransPicture scaled;
+      const PictureDifference d = Compare(DrawnBeforeAt(picture.Get(), size), DrawnPrepared(scaled, picture.Get(), size));
+      EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+    }
+  }
+}
+
+TEST(DisplayPicture, PictureRenewedInPlaceGetsTheMaskOfItsNewPixels) {
+  // One kept preparation renewed from the same bitmap: its white blocks
+  // moved, stayed, came back, and the size asked for changed.
+  const MaskCase c = kMaskCases[0];
+  gdi::Bitmap picture = BlockPicture(c, 0);
+  ScaledTransPicture scaled;
+  const struct {
+    const char* name;
+    int variant;  // 4 and 12 leave every white pixel where it was
+    SIZE size;
+  } steps[] = {{"first", 0, {23, 17}},         {"white moved", 1, {23, 17}}, {"white stayed", 9, {23, 17}},
+               {"back to the first", 0, {23, 17}}, {"another size", 0, {31, 20}}, {"white moved again", 3, {31, 20}}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    const gdi::Bitmap next = BlockPicture(c, step.variant);
+    {
+      gdi::MemoryDc from(::CreateCompatibleDC(nullptr)), to(::CreateCompatibleDC(nullptr));
+      gdi::SelectGuard selectFrom(from.Get(), next.Get()), selectTo(to.Get(), picture.Get());
+      ::BitBlt(to.Get(), 0, 0, 60, 40, from.Get(), 0, 0, SRCCOPY);
+      ::GdiFlush();
+    }
+    const PictureDifference d =
+        Compare(DrawnBeforeAt(picture.Get(), step.size), DrawnPrepared(scaled, picture.Get(), step.size));
+    EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+  }
+}
+
 // A popup holding one static control that a ZorvikDisplay subclasses, placed
 // where the main window's display lies.
 class DisplayWindow {

@@ -10,6 +10,7 @@
 #include "ImageExtras.h"
 #include "ImageSearch.h"
 #include "PixelKernels.h"
+#include "SearchMemo.h"
 #include "MatchTolerance.h"
 #include "TestPictures.h"
 
@@ -419,5 +420,195 @@ TEST(TemplateSearch, InnerToleranceScopeGivesTheOuterOneItsToleranceBack) {
       EXPECT_EQ(MatchTolerance, 40);
     }
     EXPECT_EQ(MatchTolerance, 0);
+  }
+}
+
+namespace {
+
+// The picture's pixels as 4-byte rows with no slack after the last one, as
+// the kept capture holds them; the fourth byte holds noise.
+struct FourByteRows {
+  explicit FourByteRows(const PixelImage& picture) : bytes(4 * picture.Width() * picture.Height()) {
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x) {
+        uint8_t* p = &bytes[4 * (y * picture.Width() + x)];
+        const COLORREF c = picture.GetPixel(x, y);
+        p[0] = GetBValue(c);
+        p[1] = GetGValue(c);
+        p[2] = GetRValue(c);
+        p[3] = static_cast<uint8_t>(31 * x + y);
+      }
+    view.bits = bytes.data();
+    view.width = picture.Width();
+    view.height = picture.Height();
+    view.stride = 4 * picture.Width();
+    view.pixelBytes = 4;
+  }
+  std::vector<uint8_t> bytes;
+  PixelView view;
+};
+
+}  // namespace
+
+TEST(TemplateSearch, ExactSearchOfFourByteRowsTakesCandidatesInOrder) {
+  // An exact search on 4-byte rows tests neighbouring candidates together;
+  // the hit must still be the first candidate that passes whole.
+  const PixelImage templ = Random(5, 3, 11);
+  struct Case {
+    const char* name;
+    int pictureWidth;
+    std::vector<POINT> pasted;   // whole copies, top-left corners
+    std::vector<POINT> damaged;  // copies with one pixel wrong
+    POINT corner;                // top-left corner of the expected hit
+  };
+  const Case cases[] = {
+      {"the last of a group", 40, {{11, 6}}, {}, {11, 6}},
+      {"a damaged copy earlier in the group is passed over", 40, {{11, 6}}, {{8, 6}}, {11, 6}},
+      {"a damaged copy on an earlier row is passed over", 40, {{2, 9}}, {{20, 3}}, {2, 9}},
+      {"the last column, after the last whole group", 38, {{33, 6}}, {}, {33, 6}},
+      {"the bottom right corner", 38, {{33, 17}}, {}, {33, 17}},
+  };
+  for (const Case& c : cases) {
+    // Each pixel of the template in turn is the wrong one of the damaged
+    // copies, so that whichever pixel is tested first, one copy differs
+    // elsewhere.
+    for (int wrong = 0; wrong < templ.Width() * templ.Height(); ++wrong) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", wrong pixel " << wrong);
+      PixelImage picture = Background(c.pictureWidth, 20);
+      PixelImage damagedCopy = templ;
+      const COLORREF right = templ.GetPixel(wrong % templ.Width(), wrong / templ.Width());
+      damagedCopy.SetPixel(wrong % templ.Width(), wrong / templ.Width(), right ^ 0x808080);
+      for (const POINT& at : c.damaged) Paste(picture, damagedCopy, at.x, at.y);
+      for (const POINT& at : c.pasted) Paste(picture, templ, at.x, at.y);
+      const FourByteRows rows(picture);
+      for (int tolerance : {0, 20}) {
+        POINT hit{-7, -7};
+        ASSERT_TRUE(SearchTemplate(rows.view, templ.View(), tolerance, 0, &hit)) << "tolerance " << tolerance;
+        EXPECT_EQ(c.corner.x + templ.Width() / 2, hit.x) << "tolerance " << tolerance;
+        EXPECT_EQ(c.corner.y + templ.Height() / 2, hit.y) << "tolerance " << tolerance;
+      }
+    }
+  }
+}
+
+TEST(TemplateSearch, ExactSearchOfFourByteRowsKeepsTheToleranceBand) {
+  // The pixels tested first take the same band as the rest: a copy off by
+  // the tolerance in every channel passes, one more misses.
+  const PixelImage templ = Filled(6, 2, RGB(100, 150, 200));
+  const struct {
+    int offset;
+    bool found;
+  } cases[] = {{20, true}, {-20, true}, {21, false}, {-21, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "offset " << c.offset);
+    PixelImage picture = Background(30, 12);
+    Paste(picture, Filled(6, 2, RGB(100 + c.offset, 150 + c.offset, 200 + c.offset)), 13, 5);
+    const FourByteRows rows(picture);
+    POINT hit{-7, -7};
+    EXPECT_EQ(c.found, SearchTemplate(rows.view, templ.View(), 20, 0, &hit));
+    if (c.found) {
+      EXPECT_EQ(16, hit.x);
+      EXPECT_EQ(6, hit.y);
+    }
+  }
+}
+
+TEST(TemplateSearch, ExactSearchOfFourByteRowsFindsTheFirstOfARun) {
+  // A flat template in a longer flat strip passes at every column of the
+  // strip, several of them tested together: the leftmost is the hit.
+  const COLORREF flat = RGB(90, 30, 160);
+  const PixelImage templ = Filled(5, 3, flat);
+  for (int start : {8, 9, 10, 11, 12}) {
+    SCOPED_TRACE(::testing::Message() << "strip from column " << start);
+    PixelImage picture = Background(40, 14);
+    Paste(picture, Filled(12, 3, flat), start, 4);
+    const FourByteRows rows(picture);
+    POINT hit{-7, -7};
+    ASSERT_TRUE(SearchTemplate(rows.view, templ.View(), 0, 0, &hit));
+    EXPECT_EQ(start + 2, hit.x);
+    EXPECT_EQ(5, hit.y);
+  }
+}
+
+namespace {
+
+// The pattern template's pixels with some of them changed.
+PixelImage PatternWith(std::initializer_list<POINT> changed, int shift = 0x80) {
+  gdi::Bitmap pattern(LoadResourceBitmap(kPatternId));
+  PixelImage templ = PixelImage::FromBitmap(pattern.Get());
+  for (const POINT& p : changed) templ.SetPixel(p.x, p.y, templ.GetPixel(p.x, p.y) ^ RGB(shift, shift, shift));
+  return templ;
+}
+
+// The background with the pixels pasted at (x, y).
+PixelImage CaptureWith(const PixelImage& pasted, int x, int y) {
+  PixelImage capture = Background(60, 40);
+  Paste(capture, pasted, x, y);
+  return capture;
+}
+
+}  // namespace
+
+TEST(ResourceSearch, RepeatedSearchesFollowThePixelsAndTheSearch) {
+  // A resource search repeated over a capture: the second one must give
+  // what searching afresh gives, whatever changed in between.
+  struct Search {
+    RECT area;
+    int tolerance;
+    int percent;
+  };
+  const RECT area = {20, 10, 40, 30};
+  const Search plain = {area, 0, 0};
+  const PixelImage whole = PatternWith({});
+  struct Case {
+    const char* name;
+    PixelImage first, second;  // the captures of the two searches
+    Search firstSearch, secondSearch;
+    POINT hit;  // of the second search; (-1, -1): a miss
+  };
+  const Case cases[] = {
+      {"nothing changed: the same hit", CaptureWith(whole, 25, 15), CaptureWith(whole, 25, 15), plain, plain, {28, 17}},
+      {"the pattern moved", CaptureWith(whole, 25, 15), CaptureWith(whole, 30, 20), plain, plain, {33, 22}},
+      {"the pattern went away", CaptureWith(whole, 25, 15), Background(60, 40), plain, plain, {-1, -1}},
+      {"only the area's last column changed", CaptureWith(PatternWith({{5, 1}}), 35, 20),
+       CaptureWith(whole, 35, 20), plain, plain, {38, 22}},
+      {"only the area's last row changed", CaptureWith(PatternWith({{2, 3}}), 30, 27), CaptureWith(whole, 30, 27),
+       plain, plain, {33, 29}},
+      {"a change off the area does not count", CaptureWith(whole, 25, 15),
+       [&] {
+         PixelImage c = CaptureWith(whole, 25, 15);
+         Paste(c, whole, 45, 32);
+         return c;
+       }(),
+       plain, plain, {28, 17}},
+      {"a looser tolerance", CaptureWith(PatternWith({{0, 0}, {3, 2}}, 8), 25, 15),
+       CaptureWith(PatternWith({{0, 0}, {3, 2}}, 8), 25, 15), plain, {area, 8, 0}, {28, 17}},
+      {"a larger fuzzy share", CaptureWith(PatternWith({{0, 0}, {3, 2}}), 25, 15),
+       CaptureWith(PatternWith({{0, 0}, {3, 2}}), 25, 15), plain, {area, 0, 10}, {28, 17}},
+      {"a wider area", CaptureWith(whole, 33, 15), CaptureWith(whole, 33, 15), {{20, 10, 37, 30}, 0, 0}, plain,
+       {36, 17}},
+      {"a taller area", CaptureWith(whole, 25, 25), CaptureWith(whole, 25, 25), {{20, 10, 40, 27}, 0, 0}, plain,
+       {28, 27}},
+      {"an area moved", CaptureWith(whole, 25, 15), CaptureWith(whole, 25, 15), plain,
+       {{26, 10, 46, 30}, 0, 0}, {-1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetRememberedSearches();
+    auto find = [](const Search& s, POINT* hit) {
+      ToleranceScope tolerance(s.tolerance);
+      return FindTemplateFuzzy(GameWindow(), kPatternId, hit, s.area.left, s.area.top, s.area.right, s.area.bottom,
+                               false, false, s.percent);
+    };
+    POINT hit{-1, -1};
+    {
+      CaptureScope scope(c.first);
+      find(c.firstSearch, &hit);
+    }
+    CaptureScope scope(c.second);
+    hit = POINT{-1, -1};
+    EXPECT_EQ(c.hit.x != -1, find(c.secondSearch, &hit));
+    EXPECT_EQ(c.hit.x, hit.x);
+    EXPECT_EQ(c.hit.y, hit.y);
   }
 }

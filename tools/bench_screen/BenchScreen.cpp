@@ -7,7 +7,8 @@
 // tracks it around the known anchor), one board reading of a busy card table
 // and one whole screen-state reading; the hint display's repaint of the table
 // with its markers as the program paints it (and the same when the capture
-// is new and has to be scaled again), and one monitoring tick as the program
+// is new and has to be scaled again, and when a move changed its white
+// areas so that its mask is scaled again too), and one monitoring tick as the program
 // runs it (the reading with the display's crop, then the display's state,
 // hint and repaint), and a tick as auto-play makes it (the monitoring path
 // and the deeper step path taking turns, the step's table changed by a
@@ -16,6 +17,7 @@
 //   ratio reading/floor 864x700: 1.85
 //   ratio sweep/floor 864x700: 4.20
 //   ratio repaint/floor 864x700: 0.05
+//   ratio move-rescale/floor 864x700: 0.95
 //   ratio tick/floor 864x700: 1.60
 //   ratio autoplay-tick/floor 864x700: 1.10
 //   capture bitmaps made over 50 ticks 864x700: 1
@@ -106,8 +108,9 @@ std::vector<double> Time(int repeats, P&& prepare, R&& run) {
 class Interleaved {
  public:
   // Adds a measurement; returns its index.
-  size_t Add(std::function<void()> prepare, std::function<void()> run) {
-    steps_.push_back({std::move(prepare), std::move(run), {}});
+  size_t Add(std::function<void()> prepare, std::function<void()> run,
+             std::function<void()> finish = [] {}) {
+    steps_.push_back({std::move(prepare), std::move(run), std::move(finish), {}});
     return steps_.size() - 1;
   }
   void Run(int rounds) {
@@ -119,6 +122,7 @@ class Interleaved {
         step.run();
         ::QueryPerformanceCounter(&b);
         step.times.push_back(Milliseconds(a, b));
+        step.finish();
       }
     }
     for (Step& step : steps_) std::sort(step.times.begin(), step.times.end());
@@ -129,6 +133,7 @@ class Interleaved {
   struct Step {
     std::function<void()> prepare;
     std::function<void()> run;
+    std::function<void()> finish;  // untimed, after the run
     std::vector<double> times;
   };
   std::vector<Step> steps_;
@@ -271,6 +276,43 @@ bool BenchWindowSize(int width, int height, int repeats) {
         DisplayCaptureDrawnInto();
       },
       [&]() { shownHint.Repaint(); });
+  // The same after a move: cards moved, so the white of the table's
+  // picture changed too and its mask is scaled again. A block of the crop
+  // swaps white and other colours for the timed paint, and is put back
+  // (and painted) afterwards so that the other turns see the table as
+  // read.
+  std::vector<uint8_t> keptBlock;
+  auto moveBlock = [&](bool swap) {
+    const RECT shownRect = DisplayCaptureRect;
+    const DibRows rows = KeepDisplayCaptureSection(shownRect.right - shownRect.left + 1,
+                                                   shownRect.bottom - shownRect.top + 1, shownRect, nullptr);
+    if (swap) keptBlock.clear();
+    size_t at = 0;
+    for (int y = 100; y < 200 && y < rows.height; ++y)
+      for (int x = 100; x < 180 && x < rows.width; ++x, at += 3) {
+        uint8_t* p = rows.bits + static_cast<ptrdiff_t>(y) * rows.stride + x * rows.pixelBytes;
+        if (swap) {
+          keptBlock.insert(keptBlock.end(), p, p + 3);
+          const bool white = p[0] == 255 && p[1] == 255 && p[2] == 255;
+          p[0] = p[1] = p[2] = white ? 60 : 255;
+        } else {
+          p[0] = keptBlock[at];
+          p[1] = keptBlock[at + 1];
+          p[2] = keptBlock[at + 2];
+        }
+      }
+    DisplayCaptureDrawnInto();
+  };
+  const size_t moveTurn = turns.Add(
+      [&]() {
+        shownHint.display.ShowHint(dragHint);
+        moveBlock(true);
+      },
+      [&]() { shownHint.Repaint(); },
+      [&]() {
+        moveBlock(false);
+        shownHint.Repaint();
+      });
   const size_t tickTurn = turns.Add(nothing, [&]() {
     const CString state = screen.ReadScreenState();
     shownHint.display.SetState(state);
@@ -318,6 +360,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   const auto& state = turns.Times(stateTurn);
   const auto& repaint = turns.Times(repaintTurn);
   const auto& rescale = turns.Times(rescaleTurn);
+  const auto& move = turns.Times(moveTurn);
   const auto& tick = turns.Times(tickTurn);
   const auto& autoPlay = turns.Times(autoPlayTurn);
 
@@ -351,6 +394,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   Report("screen-state reading (locate + board + rest)", state);
   Report("display repaint: table and markers", repaint);
   Report("display repaint after a new capture", rescale);
+  Report("display repaint after a move (new white)", move);
   Report("monitoring tick: reading + display", tick);
   Report("auto-play tick: both paths in turn", autoPlay);
   const double floor = Median(floor32);
@@ -361,6 +405,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   std::printf("ratio sweep/floor %s: %.2f\n", size, Median(sweep) / floor);
   std::printf("ratio repaint/floor %s: %.2f\n", size, Median(repaint) / floor);
   std::printf("ratio rescale/floor %s: %.2f\n", size, Median(rescale) / floor);
+  std::printf("ratio move-rescale/floor %s: %.2f\n", size, Median(move) / floor);
   std::printf("ratio tick/floor %s: %.2f\n", size, Median(tick) / floor);
   std::printf("ratio autoplay-tick/floor %s: %.2f\n", size, Median(autoPlay) / floor);
   std::printf("capture bitmaps made over %d ticks %s: %u\n", repeats, size, capturesMade);
