@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "PlayControl.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
+#include "SimLogReader.h"
 #include "SimulatorLogSummary.h"
 #include "SimulatorProcess.h"
 
@@ -116,13 +116,7 @@ class SimulatorPlaybackTest : public ::testing::Test {
     DeleteFileA(logPath.c_str());
   }
 
-  std::vector<std::string> LogLines() const {
-    std::vector<std::string> lines;
-    std::ifstream in(logPath);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
-  }
+  std::vector<std::string> LogLines() const { return WholeLogLines(logPath); }
   std::vector<std::string> Gestures() const {
     std::vector<std::string> gestures;
     for (const std::string& line : LogLines()) {

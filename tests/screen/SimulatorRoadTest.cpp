@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "ScreenCapture.h"
 #include "ScreenObjects.h"
 #include "ScreenTestSupport.h"
+#include "SimLogReader.h"
 #include "PlayControl.h"
 #include "ScreenFlags.h"
 #include "TableFacts.h"
@@ -105,14 +105,7 @@ class Simulator {
     Pump();
   }
   // The log lines whose event is the given one.
-  std::vector<std::string> Events(const std::string& event) const {
-    std::vector<std::string> lines;
-    std::ifstream in(log_);
-    std::string line;
-    while (std::getline(in, line))
-      if (line.find("\"event\":\"" + event + "\"") != std::string::npos) lines.push_back(line);
-    return lines;
-  }
+  std::vector<std::string> Events(const std::string& event) const { return LogEvents(log_, event); }
   // The anchor of the last screen shown, from the log.
   POINT LastAnchor() const {
     const auto screens = Events("screen");

@@ -3,14 +3,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
+
+std::vector<std::string> WholeLogLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  std::string line;
+  // getline meets the end of the file only on a line that has no newline.
+  while (std::getline(in, line) && !in.eof()) lines.push_back(line);
+  return lines;
+}
 
 std::vector<std::string> LogEvents(const std::string& path, const std::string& event) {
   std::vector<std::string> lines;
-  std::ifstream in(path);
   const std::string tag = "\"event\":\"" + event + "\"";
-  std::string line;
-  while (std::getline(in, line))
-    if (line.find(tag) != std::string::npos) lines.push_back(line);
+  for (std::string& line : WholeLogLines(path))
+    if (line.find(tag) != std::string::npos) lines.push_back(std::move(line));
   return lines;
 }
 

@@ -17,6 +17,10 @@ struct TruthCard {
   bool Red() const { return suit == 'D' || suit == 'H'; }
 };
 
+// Every whole line of the log, in order. The simulator may be writing its
+// last line at the moment of reading: a line without its newline yet is left
+// out, to be read whole next time.
+std::vector<std::string> WholeLogLines(const std::string& path);
 // The last line of the log whose event is the given one; empty when none.
 std::string LastLogEvent(const std::string& path, const std::string& event);
 // Every line of the log with the event, in order.

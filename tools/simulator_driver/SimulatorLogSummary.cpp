@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "SimLogReader.h"
+
 std::string JsonMember(const std::string& line, const std::string& name) {
   const std::string key = "\"" + name + "\":\"";
   const size_t at = line.find(key);
@@ -32,9 +34,7 @@ void AddSimulatorLogLine(const std::string& line, SimulatorLogSummary& summary) 
 }
 
 bool ReadSimulatorLog(const std::string& path, SimulatorLogSummary& summary) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) AddSimulatorLogLine(line, summary);
+  if (!std::ifstream(path)) return false;
+  for (const std::string& line : WholeLogLines(path)) AddSimulatorLogLine(line, summary);
   return true;
 }
