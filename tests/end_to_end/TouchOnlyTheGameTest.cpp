@@ -352,18 +352,23 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
     ASSERT_TRUE(play.Program().IsRunning());
     if (disturber.pending) disturber.MoveIfTheClickWasRead();
     if (disturber.lost) {
-      // The gesture under way ends with the cursor put back where it
-      // rested. (The window system adds moves of its own at the cursor's
-      // point when the window under it changes: those are not the end.)
+      // The gesture under way ends with its button up and the cursor put
+      // back where it rested. The window system adds moves of its own when
+      // the window under the cursor changes, at times at the point it last
+      // knew, which may be that rest point: a move there while the button is
+      // still down is not the end, and the game must not be given back yet.
       const size_t at = disturber.lostAt;
       const POINT rest = disturber.restPoint;
       const bool ended = WaitUntil(
           [&] {
             const std::vector<HookedEvent> e = hook.Events();
-            for (size_t i = at; i < e.size(); ++i)
-              if (e[i].message == WM_MOUSEMOVE && std::abs(e[i].point.x - rest.x) <= 1 &&
-                  std::abs(e[i].point.y - rest.y) <= 1)
+            int held = 0;
+            for (size_t i = 0; i < e.size(); ++i) {
+              held += IsButtonDown(e[i].message) ? 1 : IsButtonUp(e[i].message) ? -1 : 0;
+              if (i >= at && held <= 0 && e[i].message == WM_MOUSEMOVE &&
+                  std::abs(e[i].point.x - rest.x) <= 1 && std::abs(e[i].point.y - rest.y) <= 1)
                 return true;
+            }
             return false;
           },
           kGestureEndWaitMs, 5);
@@ -414,12 +419,25 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
   EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
 
   // Every drag given up ends on the game as a card put back: the page lost
-  // the mouse (cancelled), or the card was let go of on its own place.
+  // the mouse (cancelled), or the card was let go of on its own place. A
+  // window that comes up without the focus takes the game away only where
+  // it lies under the cursor: when none of the drag's events after it came
+  // up lay on it (the window system's own hit test still found the game
+  // there), nothing was lost and the drag plays on as meant.
   const std::vector<std::string> gestures = LogEvents(options.simulatorLog, "gesture");
-  int droppedAtStart = 0;
+  int givenUp = 0, droppedAtStart = 0, coverNeverUnder = 0;
   for (const LostDrag& d : disturber.lostDrags) {
     SCOPED_TRACE(kLossNames[static_cast<int>(d.loss)]);
     const HookedEvent* release = ReleaseAfter(events, d.eventsAt);
+    if (d.loss == Loss::kQuietCover && release) {
+      bool coverSeen = false;
+      for (const HookedEvent* e = &events[d.eventsAt]; e <= release; ++e) coverSeen |= e->topWindow != game;
+      if (!coverSeen) {
+        ++coverNeverUnder;
+        continue;
+      }
+    }
+    ++givenUp;
     const POINT startNow{d.start.x + (d.loss == Loss::kMove ? kMovedByPx : 0), d.start.y};
     if (release && std::abs(release->point.x - startNow.x) <= 1 && std::abs(release->point.y - startNow.y) <= 1)
       ++droppedAtStart;
@@ -430,16 +448,18 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
     EXPECT_TRUE(result == "cancelled" || (result == "returned" && DroppedWherePicked(ended))) << ended;
   }
   // Let go of where it was pressed, on the game as it then was.
-  EXPECT_EQ(droppedAtStart, static_cast<int>(disturber.lostDrags.size()));
+  EXPECT_EQ(droppedAtStart, givenUp);
   const SimulatorLogSummary sim = play.SimulatorSummary();
   for (const std::string& line : sim.illegalLines) ADD_FAILURE() << "refused: " << line;
   const int downsOffTheGame = downsElsewhere + pressesWhileLost;
   EXPECT_EQ(sim.illegal, 0);
   EXPECT_EQ(downsOffTheGame, 0) << "presses on another window or after the game was taken away";
-  EXPECT_GT(disturber.lostDrags.size(), 0u);
+  EXPECT_GT(givenUp, 0);
 
-  std::printf("lost gestures: drags given up %zu, dropped at their start %d, illegal moves %d, downs off the game %d\n",
-              disturber.lostDrags.size(), droppedAtStart, sim.illegal, downsOffTheGame);
+  std::printf("lost gestures: drags given up %d, dropped at their start %d, illegal moves %d, downs off the game %d\n",
+              givenUp, droppedAtStart, sim.illegal, downsOffTheGame);
+  if (coverNeverUnder > 0)
+    std::printf("drags whose quiet cover never lay under the cursor: %d\n", coverNeverUnder);
   std::fprintf(stderr,
                "disturbed run: double clicks %d (focus cover %d, quiet cover %d, minimised %d, moved %d), drags %d "
                "(%d, %d, %d, %d); simulator: %zu gestures, %d moved, %d returned, %d cancelled; hook: %zu events, "
