@@ -11,15 +11,15 @@
 // areas so that its mask is scaled again too), and one monitoring tick as the program
 // runs it (the reading with the display's crop, then the display's state,
 // hint and repaint), and a tick as auto-play makes it (the monitoring path
-// and the deeper step path taking turns, the step's table changed by a
-// move); then the ratios, one a line, and the capture bitmaps made over as
+// and the deeper step path taking turns, the page's table changed by a
+// move before each step and put back after it); then the ratios, one a line, and the capture bitmaps made over as
 // many auto-play ticks (one per window size):
 //   ratio reading/floor 864x700: 1.85
 //   ratio sweep/floor 864x700: 4.20
 //   ratio repaint/floor 864x700: 0.05
 //   ratio move-rescale/floor 864x700: 0.95
 //   ratio tick/floor 864x700: 1.60
-//   ratio autoplay-tick/floor 864x700: 1.10
+//   ratio autoplay-tick/floor 864x700: 2.08
 //   capture bitmaps made over 50 ticks 864x700: 1
 // The table is the game simulator's drawing, shown in a window of this
 // program. The screen must hold the larger window (scripts/bench-screen.sh
@@ -188,9 +188,9 @@ void Report(const char* what, const std::vector<double>& t) {
 
 // The page in a browser-like frame of the given size: the page area is the
 // window less the frame's extra width and height, as in the simulator.
-PixelImage FramedTable(int width, int height) {
+PixelImage FramedTable(int width, int height, const sim::Scene& scene) {
   PixelImage page(width - sim::FrameWidthExtra, height - sim::FrameHeightExtra);
-  sim::RenderScene(sim::BusyTableScene(), page);
+  sim::RenderScene(scene, page);
   PixelImage framed(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) framed.SetPixel(x, y, RGB(222, 225, 230));
@@ -200,9 +200,34 @@ PixelImage FramedTable(int width, int height) {
   return framed;
 }
 
+// The busy table after a move: the front card of one column laid on
+// another, so that the areas of both columns read differently.
+sim::Scene TableAfterAMove() {
+  sim::Scene scene = sim::BusyTableScene();
+  auto& from = scene.table.columns[6];
+  auto& to = scene.table.columns[1];
+  if (!from.empty()) {
+    to.push_back(from.back());
+    from.pop_back();
+  }
+  return scene;
+}
+
+// Shows picture in the bench's page window and waits until it is on the
+// screen.
+void ShowPage(HWND window, const PixelImage& picture) {
+  shown = picture;
+  ::InvalidateRect(window, nullptr, FALSE);
+  ::UpdateWindow(window);
+  ::GdiFlush();
+  Pump();
+}
+
 // Figures of one window size; false when the table was not found.
 bool BenchWindowSize(int width, int height, int repeats) {
-  shown = FramedTable(width, height);
+  const PixelImage table = FramedTable(width, height, sim::BusyTableScene());
+  const PixelImage movedTable = FramedTable(width, height, TableAfterAMove());
+  shown = table;
   HWND window = ::CreateWindowExA(0, "BenchScreenPage", "Solitaire bench page", WS_POPUP | WS_VISIBLE, 0,
                                   0, width, height, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
   ::SetForegroundWindow(window);
@@ -320,8 +345,11 @@ bool BenchWindowSize(int width, int height, int repeats) {
     shownHint.Repaint();
   });
   // A tick as auto-play makes it: the monitoring path and the step path
-  // take turns, and the step's reading follows a move, so the display has a
-  // changed table to scale.
+  // take turns, and the step's reading follows a move: the page shows the
+  // table with a card moved, so the reading meets changed pixels (and
+  // searches again where they changed) and the display has a changed table
+  // to scale. The table is put back after the step, which the monitoring
+  // tick then reads as changed again.
   constexpr int kStepPathDepth = 3;
   int autoPlayTicks = 0;
   auto autoPlayTick = [&]() {
@@ -333,9 +361,12 @@ bool BenchWindowSize(int width, int height, int repeats) {
   };
   const size_t autoPlayTurn = turns.Add(
       [&]() {
-        if (autoPlayTicks % 2 == 1) DisplayCaptureDrawnInto();
+        if (autoPlayTicks % 2 == 1) ShowPage(window, movedTable);
       },
-      autoPlayTick);
+      autoPlayTick,
+      [&]() {
+        if (autoPlayTicks % 2 == 0) ShowPage(window, table);
+      });
   turns.Run(repeats);
   // The capture's bitmaps over as many auto-play ticks from no capture: one
   // for the window's size, whichever path reads.
