@@ -32,12 +32,11 @@ HBITMAP CaptureHolder::Release() {
 }
 
 bool CopyScreenIntoHolder(CaptureHolder& holder, int left, int top, int right, int bottom) {
-  const int64_t width = static_cast<int64_t>(right) - left + 1;
-  const int64_t height = static_cast<int64_t>(bottom) - top + 1;
-  if (width <= 0 || height <= 0 || width > kLargestCaptureSide || height > kLargestCaptureSide) {
+  int width = 0, height = 0;
+  if (!CaptureSize(left, top, right, bottom, &width, &height)) {
     holder.Adopt(nullptr);
     return false;
   }
-  if (holder.KeepSection(static_cast<int>(width), static_cast<int>(height)).Empty()) return false;
+  if (holder.KeepSection(width, height).Empty()) return false;
   return CopyScreenInto(holder.Held(), left, top, right, bottom);
 }

@@ -26,14 +26,6 @@ RECT ScreenBounds() {
   return RECT{x, y, x + w, y + h};
 }
 
-bool InclusiveSize(int left, int top, int right, int bottom, int* width, int* height) {
-  const int64_t w = static_cast<int64_t>(right) - left + 1;
-  const int64_t h = static_cast<int64_t>(bottom) - top + 1;
-  if (w <= 0 || h <= 0 || w > kLargestCaptureSide || h > kLargestCaptureSide) return false;
-  *width = static_cast<int>(w);
-  *height = static_cast<int>(h);
-  return true;
-}
 
 }  // namespace
 
@@ -80,7 +72,7 @@ HBITMAP MakeTopDownDib(int width, int height, int bitsPerPixel) {
 
 bool CopyScreenInto(HBITMAP target, int left, int top, int right, int bottom) {
   int width = 0, height = 0;
-  if (!target || !InclusiveSize(left, top, right, bottom, &width, &height)) return false;
+  if (!target || !CaptureSize(left, top, right, bottom, &width, &height)) return false;
   const HDC screen = ScreenDc(), memory = CopyDc();
   if (!screen || !memory) return false;
   const HGDIOBJ previous = ::SelectObject(memory, target);
@@ -99,4 +91,13 @@ bool CopyScreenInto(HBITMAP target, int left, int top, int right, int bottom) {
   ::SelectObject(memory, previous);
   ::GdiFlush();
   return copied;
+}
+
+bool CaptureSize(int left, int top, int right, int bottom, int* width, int* height) {
+  const int64_t w = static_cast<int64_t>(right) - left + 1;
+  const int64_t h = static_cast<int64_t>(bottom) - top + 1;
+  if (w <= 0 || h <= 0 || w > kLargestCaptureSide || h > kLargestCaptureSide) return false;
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
 }

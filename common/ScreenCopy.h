@@ -16,6 +16,11 @@ constexpr int CapturePixelBits = 32;
 // Larger sides than this are no window's: no capture is made of them.
 constexpr int kLargestCaptureSide = 1 << 15;
 
+// Width and height of the inclusive rectangle (left, top, right, bottom);
+// false when it is empty, inverted or has a side longer than
+// kLargestCaptureSide.
+bool CaptureSize(int left, int top, int right, int bottom, int* width, int* height);
+
 // Where the pixels of a top-down DIB section lie while it is alive and
 // unchanged in size. GDI may still be drawing into a section: pixels drawn
 // through GDI need a GdiFlush before they are read.

@@ -5,8 +5,6 @@
 // again.
 #include <windows.h>
 
-#include <cstdint>
-
 #include "GameScreen.h"
 #include "GdiOwners.h"
 #include "RowCrop.h"
@@ -16,9 +14,8 @@
 
 void GameScreen::CaptureDisplay(RECT rect) {
   const DibRows source = KeptWindowCaptureRows();
-  const int64_t width = static_cast<int64_t>(rect.right) - rect.left + 1;
-  const int64_t height = static_cast<int64_t>(rect.bottom) - rect.top + 1;
-  const bool sized = width > 0 && height > 0 && width <= kLargestCaptureSide && height <= kLargestCaptureSide;
+  int width = 0, height = 0;
+  const bool sized = CaptureSize(rect.left, rect.top, rect.right, rect.bottom, &width, &height);
   const bool keptRows = !source.Empty() && source.pixelBytes * 8 == CapturePixelBits;
   if (gameWindow == ::GetDesktopWindow() || !keptRows || !sized) {
     // No kept capture to copy rows from: a new crop through GDI.
@@ -28,7 +25,7 @@ void GameScreen::CaptureDisplay(RECT rect) {
     return;
   }
   bool made = false;
-  const DibRows target = KeepDisplayCaptureSection(static_cast<int>(width), static_cast<int>(height), rect, &made);
+  const DibRows target = KeepDisplayCaptureSection(width, height, rect, &made);
   if (target.Empty()) return;
   // GDI may still be drawing from the section (the display's last scaling).
   ::GdiFlush();
