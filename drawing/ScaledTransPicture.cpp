@@ -110,6 +110,7 @@ bool ScaledTransPicture::Make(SIZE sourceSize, int width, int height, HDC refere
   gdi::MemoryDc pictureDc = HoldingDc(reference, scaledPicture.Get());
   gdi::MemoryDc maskDc = HoldingDc(reference, scaledMask.Get());
   if (!fullMaskDc || !pictureDc || !maskDc) return false;
+  ++bitmapSetsMade_;
   fullMask_ = std::move(fullMask);
   picture_ = std::move(scaledPicture);
   mask_ = std::move(scaledMask);

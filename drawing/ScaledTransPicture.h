@@ -39,6 +39,9 @@ class ScaledTransPicture {
   void Clear();
 
   bool Empty() const { return !pictureDc_; }
+  // Sets of bitmaps made over the picture's life: one per change of size or
+  // format, not one per preparation.
+  unsigned BitmapSetsMade() const { return bitmapSetsMade_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -73,4 +76,5 @@ class ScaledTransPicture {
   bool maskRowsKept_ = false;
   // The picture's colours as 32-bit rows, kept for the next renewal.
   std::vector<uint32_t> colours_;
+  unsigned bitmapSetsMade_ = 0;
 };

@@ -219,8 +219,10 @@ TEST(DisplayPicture, PictureRenewedInPlaceGetsTheMaskOfItsNewPixels) {
     const char* name;
     int variant;  // 4 and 12 leave every white pixel where it was
     SIZE size;
-  } steps[] = {{"first", 0, {23, 17}},         {"white moved", 1, {23, 17}}, {"white stayed", 9, {23, 17}},
-               {"back to the first", 0, {23, 17}}, {"another size", 0, {31, 20}}, {"white moved again", 3, {31, 20}}};
+    unsigned bitmapSets;  // made so far: only a new size makes new bitmaps
+  } steps[] = {{"first", 0, {23, 17}, 1},         {"white moved", 1, {23, 17}, 1},
+               {"white stayed", 9, {23, 17}, 1},  {"back to the first", 0, {23, 17}, 1},
+               {"another size", 0, {31, 20}, 2},  {"white moved again", 3, {31, 20}, 2}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
     const gdi::Bitmap next = BlockPicture(c, step.variant);
@@ -233,6 +235,7 @@ TEST(DisplayPicture, PictureRenewedInPlaceGetsTheMaskOfItsNewPixels) {
     const PictureDifference d =
         Compare(DrawnBeforeAt(picture.Get(), step.size), DrawnPrepared(scaled, picture.Get(), step.size));
     EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+    EXPECT_EQ(scaled.BitmapSetsMade(), step.bitmapSets);
   }
 }
 
