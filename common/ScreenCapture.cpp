@@ -1,7 +1,6 @@
 #include "ScreenCapture.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "CaptureHolder.h"
@@ -29,21 +28,6 @@ const gdi::Pen redPen(::CreatePen(PS_SOLID, 1, RGB(255, 0, 0)));
 
 HPEN DebugPenGreen = greenPen.Get();
 HPEN DebugPenRed = redPen.Get();
-
-namespace {
-
-// Width and height of an inclusive rectangle; false when it is empty,
-// inverted or too large to describe.
-bool InclusiveSize(int left, int top, int right, int bottom, int* width, int* height) {
-  const int64_t w = static_cast<int64_t>(right) - left + 1;
-  const int64_t h = static_cast<int64_t>(bottom) - top + 1;
-  if (w <= 0 || h <= 0 || w > INT_MAX || h > INT_MAX) return false;
-  *width = static_cast<int>(w);
-  *height = static_cast<int>(h);
-  return true;
-}
-
-}  // namespace
 
 bool RenewWindowCapture(HWND window) {
   const bool copied = CaptureWindowArea(window, holder);
@@ -100,7 +84,7 @@ bool CaptureScreenRect(HWND window, int left, int top, int right, int bottom, HB
   if (!out) return false;
   *out = nullptr;
   int width = 0, height = 0;
-  if (!InclusiveSize(left, top, right, bottom, &width, &height)) return false;
+  if (!CaptureSize(left, top, right, bottom, &width, &height)) return false;
 
   gdi::WindowDc source(window, true);
   if (!source) return false;
@@ -124,7 +108,7 @@ bool CropBitmap(HBITMAP source, int left, int top, int right, int bottom, HBITMA
   if (!out) return false;
   *out = nullptr;
   int width = 0, height = 0;
-  if (!source || !InclusiveSize(left, top, right, bottom, &width, &height)) return false;
+  if (!source || !CaptureSize(left, top, right, bottom, &width, &height)) return false;
   const std::pair<int, int> sourceSize = GetBitmapSize(source);
   if (sourceSize.first <= 0 || sourceSize.second <= 0) return false;
 

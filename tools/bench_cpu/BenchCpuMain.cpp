@@ -22,6 +22,7 @@
 #include "CaptureHolder.h"
 #include "GdiOwners.h"
 #include "HostCpu.h"
+#include "PlayControl.h"
 #include "PlaySession.h"
 #include "ProgramProcess.h"
 #include "WindowAreaCapture.h"
@@ -34,9 +35,9 @@ constexpr unsigned kGameGoneWaitMs = 20000;
 constexpr unsigned kSettleMs = 3000;
 // The program's monitoring period.
 constexpr unsigned kMonitorPeriodMs = 500;
-// The settings' play speed and the auto-play step's period per speed unit.
+// The settings' play speed (the program's auto-play step lasts
+// kPlaySpeed x kStepPerSpeedMs).
 constexpr unsigned kPlaySpeed = 4;
-constexpr unsigned kStepPerSpeedMs = 301;
 constexpr unsigned kReadingsPerStep = 2;
 constexpr unsigned kPlayReadingPeriodMs = kPlaySpeed * kStepPerSpeedMs / kReadingsPerStep;
 
