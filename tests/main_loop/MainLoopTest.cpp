@@ -383,6 +383,103 @@ TEST_F(MainLoopTest, PlayHintEndsWithAStepThatPlayedAClick) {
   });
 }
 
+// On a screen where the engine has nothing to play (the table while its
+// cards are still dealt reads blank), Play Hint keeps auto-play on and gives
+// up at the first step at least 3000 ms after the press.
+TEST_F(MainLoopTest, PlayHintWithNothingToPlayGivesUpAtTheFirstStep3000MsAfterThePress) {
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    d.OnPlayHint();
+    ASSERT_TRUE(AutoPlayActive);
+    const DWORD pressed = fakeNow;
+    // The first step enters the table, whose blank period then covers every
+    // later step here.
+    const struct {
+      DWORD sincePress;
+      bool stillOn;
+    } steps[] = {{1000, true}, {1500, true}, {2999, true}, {3000, false}};
+    for (const auto& step : steps) {
+      SCOPED_TRACE(std::to_string(step.sincePress) + " ms after the press");
+      fakeNow = pressed + step.sincePress;
+      d.Expire(kAutoPlayTimer);
+      // A worker the blank table started finds nothing.
+      if (d.Armed(kPlayMoveTimer)) {
+        ASSERT_TRUE(WaitFor([] { return !EngineWorkerRunning.load(); })) << "the worker did not finish";
+        d.Expire(kPlayMoveTimer);
+      }
+      ASSERT_EQ(d.Display().State(), BlankScreenState) << "the table's state was not blank";
+      ASSERT_FALSE(MovePoints.HasClickPoint()) << "the engine found something to play";
+      EXPECT_EQ(AutoPlayActive, step.stillOn);
+      EXPECT_EQ(PlayHintOnce, step.stillOn);
+      EXPECT_EQ(d.Armed(kAutoPlayTimer), step.stillOn);
+    }
+    d.SwitchAutoPlayOff();
+  });
+}
+
+// Switching auto-play on moves the cursor 25 px up, off the button just
+// pressed; Play Hint leaves it where it is.
+TEST_F(MainLoopTest, OnlyAutoPlayLiftsTheCursor) {
+  const struct {
+    const char* name;
+    void (CBrenlowDlg::*press)();
+    int lift;
+  } cases[] = {
+      {"AutoPlay", &CBrenlowDlg::OnAutoPlay, 25},
+      {"Play Hint", &CBrenlowDlg::OnPlayHint, 0},
+  };
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run([&](HeldTimersDialog& d) {
+      ASSERT_TRUE(d.FindGame());
+      ASSERT_TRUE(PlaceCursor(kBareScreenPoint));
+      (d.*c.press)();
+      ASSERT_TRUE(AutoPlayActive);
+      // The program's own move of the cursor is done when its call returns.
+      POINT now{};
+      ASSERT_TRUE(::GetCursorPos(&now));
+      EXPECT_EQ(now.x, kBareScreenPoint.x);
+      EXPECT_EQ(now.y, kBareScreenPoint.y - c.lift);
+      d.SwitchAutoPlayOff();
+    });
+  }
+}
+
+// The status line of every monitoring tick: "Thinking..." while the engine's
+// worker computes, whether auto-play is on or off.
+TEST_F(MainLoopTest, MonitoringStatusSaysThinkingWhileTheWorkerComputes) {
+  const struct {
+    bool workerComputes;
+    bool autoPlay;
+    const char* status;
+  } cases[] = {
+      {true, false, "Thinking..."},
+      {true, true, "Thinking..."},
+      {false, true, "Playing..."},
+      {false, false, "Monitoring game..."},
+  };
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([&](HeldTimersDialog& d) {
+    ASSERT_TRUE(d.FindGame());
+    AlwaysHint = false;  // the step asks no engine: the worker is the case's
+    ASSERT_TRUE(WaitFor([] { return !EngineWorkerRunning.load(); })) << "a worker of an earlier test still runs";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.workerComputes ? "worker computing" : "worker idle") +
+                   (c.autoPlay ? ", auto-play on" : ", auto-play off"));
+      if (AutoPlayActive != c.autoPlay) d.OnAutoPlay();
+      ASSERT_EQ(AutoPlayActive, c.autoPlay);
+      // The flag as the engine sets it for the whole of its worker's run.
+      EngineWorkerRunning.store(c.workerComputes);
+      d.MonitorStep();
+      EngineWorkerRunning.store(false);
+      EXPECT_EQ(d.Text(kStatusSlot), c.status);
+    }
+    d.SwitchAutoPlayOff();
+  });
+}
+
 TEST_F(MainLoopTest, AutoPlayGoesOffWhenTheGameWindowIsLost) {
   ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
   Run([](HeldTimersDialog& d) {
@@ -471,32 +568,54 @@ TEST_F(MainLoopTest, PlayTimeLimitIsArmedWithAutoPlayAndStopsItAtTheNextEndOfGam
 }
 
 // The user takes the mouse back: the primary button held (the cursor within
-// 15 px) for 3000 ms stops auto-play at the next tick.
-TEST_F(MainLoopTest, HoldingThePrimaryButtonStopsAutoPlay) {
-  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
-  Run([](HeldTimersDialog& d) {
-    ASSERT_TRUE(d.FindGame());
-    d.OnAutoPlay();
-    ASSERT_TRUE(AutoPlayActive);
-    d.SetReadyForStep(false);  // the ticks look at the button only
-    ASSERT_TRUE(PlaceCursor(kBareScreenPoint));
-    ASSERT_EQ(::WindowFromPoint(kBareScreenPoint), ::GetDesktopWindow()) << "a window covers the bare point";
-    d.Expire(kAutoPlayTimer);  // button up: the hold cannot have started
-    SendMouse(MOUSEEVENTF_LEFTDOWN, kBareScreenPoint);
-    ASSERT_TRUE(WaitFor(PrimaryDown)) << "the button press did not arrive";
-    const DWORD start = fakeNow;
-    d.Expire(kAutoPlayTimer);
-    EXPECT_TRUE(AutoPlayActive);
-    fakeNow = start + kHoldMs - 1;
-    d.Expire(kAutoPlayTimer);
-    EXPECT_TRUE(AutoPlayActive) << "stopped before the hold lasted 3000 ms";
-    fakeNow = start + kHoldMs;
-    d.Expire(kAutoPlayTimer);
-    EXPECT_FALSE(AutoPlayActive) << "a 3000 ms hold of the primary button did not stop auto-play";
-    EXPECT_FALSE(d.Armed(kAutoPlayTimer));
-    SendMouse(MOUSEEVENTF_LEFTUP, kBareScreenPoint);
-    ASSERT_TRUE(WaitFor([] { return !PrimaryDown(); }));
-  });
+// 15 px) for 3000 ms stops auto-play at the next tick. Held over the AutoPlay
+// button it does not: that button is how the user stops auto-play, and a
+// long press on it must not count twice.
+TEST_F(MainLoopTest, HoldingThePrimaryButtonStopsAutoPlayExceptOverTheAutoPlayButton) {
+  const struct {
+    const char* name;
+    bool overAutoPlayButton;
+    bool stops;
+  } cases[] = {
+      {"held on a bare part of the screen", false, true},
+      {"held over the AutoPlay button", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+    Run([&](HeldTimersDialog& d) {
+      ASSERT_TRUE(d.FindGame());
+      d.OnAutoPlay();
+      ASSERT_TRUE(AutoPlayActive);
+      d.SetReadyForStep(false);  // the ticks look at the button only
+      RECT button{};
+      ::GetWindowRect(d.GetDlgItem(kAutoPlayButtonId), &button);
+      const POINT onButton{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+      ASSERT_EQ(::WindowFromPoint(onButton), d.GetDlgItem(kAutoPlayButtonId).m_hWnd)
+          << "the AutoPlay button is covered";
+      ASSERT_TRUE(PlaceCursor(kBareScreenPoint));
+      ASSERT_EQ(::WindowFromPoint(kBareScreenPoint), ::GetDesktopWindow()) << "a window covers the bare point";
+      d.Expire(kAutoPlayTimer);  // button up: the hold cannot have started
+      // Pressed where no window takes it, so the AutoPlay button never sees
+      // a click of its own; then held where the case holds it.
+      SendMouse(MOUSEEVENTF_LEFTDOWN, kBareScreenPoint);
+      ASSERT_TRUE(WaitFor(PrimaryDown)) << "the button press did not arrive";
+      if (c.overAutoPlayButton) ASSERT_TRUE(PlaceCursor(onButton));
+      const DWORD start = fakeNow;
+      d.Expire(kAutoPlayTimer);
+      EXPECT_TRUE(AutoPlayActive);
+      fakeNow = start + kHoldMs - 1;
+      d.Expire(kAutoPlayTimer);
+      EXPECT_TRUE(AutoPlayActive) << "stopped before the hold lasted 3000 ms";
+      fakeNow = start + kHoldMs;
+      d.Expire(kAutoPlayTimer);
+      EXPECT_EQ(AutoPlayActive, !c.stops) << "after a 3000 ms hold of the primary button";
+      EXPECT_EQ(d.Armed(kAutoPlayTimer), !c.stops);
+      SendMouse(MOUSEEVENTF_LEFTUP, kBareScreenPoint);
+      ASSERT_TRUE(WaitFor([] { return !PrimaryDown(); }));
+      d.SwitchAutoPlayOff();
+    });
+  }
 }
 
 TEST_F(MainLoopTest, AWonGameRefreshesTheWonCount) {
