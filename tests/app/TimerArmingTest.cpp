@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "BrenlowDlg.h"
@@ -52,21 +53,38 @@ class TimerArmingTest : public ::testing::Test {
   TimerSetter previous = nullptr;
 };
 
-TEST_F(TimerArmingTest, RefusedTimerIsSaidAndArmedAtTheNextTimerMessage) {
-  refused = {kMonitorTimer};
-  ProbeDialog dialog;
-  bool probed = false;
-  dialog.atStart = [&](ProbeDialog& d) {
-    probed = true;
-    EXPECT_STREQ(d.Text(kStatusSlot).c_str(), "Could not set a timer");
-    EXPECT_EQ(TimesArmed(kMonitorTimer), 0);
-    EXPECT_EQ(TimesArmed(kClockEnableTimer), 1);
-    refused.clear();
-    d.PostMessage(WM_TIMER, kClockEnableTimer);  // any later timer message
+// The dialog's start arms the monitoring and the clock-enable timers: each
+// one refused, or both, is said and armed at the next timer message of any
+// kind (here the clock's, which does nothing while the clock is disabled).
+TEST_F(TimerArmingTest, EveryRefusedTimerIsSaidAndArmedAtTheNextTimerMessage) {
+  const std::set<UINT_PTR> cases[] = {
+      {kMonitorTimer},
+      {kClockEnableTimer},
+      {kMonitorTimer, kClockEnableTimer},
   };
-  dialog.afterMessages = [](ProbeDialog&) { EXPECT_EQ(TimesArmed(kMonitorTimer), 1); };
-  dialog.DoModal();
-  EXPECT_TRUE(probed);
+  for (const std::set<UINT_PTR>& refusedAtStart : cases) {
+    std::string name = "refused:";
+    for (UINT_PTR id : refusedAtStart) name += " " + std::to_string(id);
+    SCOPED_TRACE(name);
+    refused = refusedAtStart;
+    armed.clear();
+    ProbeDialog dialog;
+    bool probed = false;
+    dialog.atStart = [&](ProbeDialog& d) {
+      probed = true;
+      EXPECT_STREQ(d.Text(kStatusSlot).c_str(), "Could not set a timer");
+      for (UINT_PTR id : {kMonitorTimer, kClockEnableTimer})
+        EXPECT_EQ(TimesArmed(id), refusedAtStart.count(id) ? 0 : 1) << "timer " << id;
+      refused.clear();
+      d.PostMessage(WM_TIMER, kClockTimer);  // any later timer message
+    };
+    dialog.afterMessages = [](ProbeDialog&) {
+      for (UINT_PTR id : {kMonitorTimer, kClockEnableTimer})
+        EXPECT_EQ(TimesArmed(id), 1) << "timer " << id << " was not armed once";
+    };
+    dialog.DoModal();
+    EXPECT_TRUE(probed);
+  }
 }
 
 TEST_F(TimerArmingTest, RefusedReArmingInsideTheLoopIsArmedAtTheNextTimerMessage) {
