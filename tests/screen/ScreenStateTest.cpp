@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "GameScreenStatics.h"
 #include "ScreenCapture.h"
@@ -112,7 +113,10 @@ TEST_F(ScreenStateTest, HeldButtonReturnsThePreviousStateAndCountsNothing) {
   EXPECT_EQ(WonCount, 1);
 }
 
-TEST_F(ScreenStateTest, HeaderChangeClearsPowerUpsOneReadingLater) {
+// A header change is progress: the power-up positions, the stuck flag, the
+// redeal mark's count and the repeat count all start again, one reading
+// after the change shows.
+TEST_F(ScreenStateTest, HeaderChangeClearsPowerUpsAndCountsOneReadingLater) {
   DrawTableAnchor(canvas);
   canvas.PaintTemplate(195, X + 710, Y);
   Show();
@@ -123,13 +127,21 @@ TEST_F(ScreenStateTest, HeaderChangeClearsPowerUpsOneReadingLater) {
     bool headerB;
     char position15;
   } readings[] = {{false, '.'}, {true, 'X'}, {true, '.'}, {true, 'X'}};
-  for (const auto& r : readings) {
+  constexpr int kCounted = 3;
+  for (size_t i = 0; i < sizeof readings / sizeof readings[0]; ++i) {
+    const auto& r = readings[i];
+    SCOPED_TRACE("reading " + std::to_string(i + 2));
     if (r.headerB) canvas.Fill(X + 300, Y - 498, X + 320, Y - 496, RGB(200, 30, 30));
     window->Show(canvas.Image());
     StuckFlag = true;
+    Element20Count = kCounted;
+    RepeatMoveCount = kCounted;
     const CString state = screen.ReadScreenState();
+    const bool cleared = r.position15 == '.';
     EXPECT_EQ(state[15], r.position15);
-    EXPECT_EQ(StuckFlag.load(), r.position15 == 'X') << "cleared together with the positions";
+    EXPECT_EQ(StuckFlag.load(), !cleared) << "cleared together with the positions";
+    EXPECT_EQ(Element20Count.load(), cleared ? 0 : kCounted) << "the redeal mark's count";
+    EXPECT_EQ(RepeatMoveCount, cleared ? 0 : kCounted) << "the count of repeated moves";
   }
 }
 
@@ -213,12 +225,14 @@ TEST_F(ScreenStateTest, MainDialogOverTheStockKeepsTheStripFromBeingTaken) {
 TEST_F(ScreenStateTest, OtherScreenEndsTheTableVisit) {
   DrawTableAnchor(canvas);
   DrawStockBack(canvas);
+  canvas.DrawCard(X + 56, Y - 308, 'K', 'S', BlackInk);
   Show();
   ReadUntilFound();
   FakeTick += 5000;
   screen.ReadScreenState();
   ASSERT_NE(ReferenceStrip.Get(), nullptr);
   const HBITMAP heldStrip = ReferenceStrip.Get();
+  ASSERT_EQ(BoardSnapshot.column[0].size(), 1u) << "the table's board was not read";
 
   // The mode-2 dialog with its button.
   canvas.Fill(0, 0, Width - 1, Height - 1, Ground);
@@ -232,6 +246,7 @@ TEST_F(ScreenStateTest, OtherScreenEndsTheTableVisit) {
   EXPECT_EQ(state[2], 'X');
   EXPECT_EQ(ReferenceStrip.Get(), nullptr);
   EXPECT_EQ(::GetObjectType(heldStrip), 0u) << "the strip of the visit is deleted with it";
+  EXPECT_EQ(BoardSnapshot.CardCount(), 0) << "the table's board outlived the visit";
   EXPECT_NE(ElementSnapshots[2].GetSafeHandle(), nullptr) << "first sight is kept";
 }
 
