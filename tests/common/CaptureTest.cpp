@@ -147,6 +147,34 @@ TEST_F(WindowCaptureTest, WindowOfAnotherSizeReplacesTheBitmapAndDeletesThePrevi
   EXPECT_EQ(PixelImage::FromBitmap(own).GetPixel(0, 0), RGB(1, 2, 3));
 }
 
+// Either side alone decides: a window that is only shorter, or only
+// narrower, than the last one captured gets a kept bitmap of its own size,
+// not the old one's rows.
+TEST_F(WindowCaptureTest, AChangeOfOneSideAloneMakesTheKeptBitmapAgain) {
+  const struct {
+    const char* name;
+    int x, width, height;
+    COLORREF colour;
+  } others[] = {
+      {"the height alone changes", 420, kWidth, kHeight - 30, RGB(4, 5, 6)},
+      {"the width alone changes", 580, kWidth - 40, kHeight, RGB(7, 8, 9)},
+  };
+  for (const auto& o : others) {
+    SCOPED_TRACE(o.name);
+    TestWindow other(o.x, kTop, o.width, o.height, {o.colour});
+    ASSERT_TRUE(WaitForScreenColour(o.x + o.width - 1, kTop + o.height - 1, o.colour));
+    ASSERT_TRUE(RenewWindowCapture(window.Handle()));
+    const unsigned madeBefore = WindowCaptureSectionsMade();
+    ASSERT_TRUE(RenewWindowCapture(other.Handle()));
+    EXPECT_EQ(WindowCaptureSectionsMade(), madeBefore + 1);
+    EXPECT_EQ(GetBitmapSize(WindowCapture), std::make_pair(o.width + 1, o.height + 1));
+    const DibRows rows = KeptWindowCaptureRows();
+    EXPECT_EQ(rows.width, o.width + 1);
+    EXPECT_EQ(rows.height, o.height + 1);
+    EXPECT_EQ(PixelImage::FromBitmap(WindowCapture).GetPixel(o.width - 1, o.height - 1), o.colour);
+  }
+}
+
 TEST_F(WindowCaptureTest, PartOffTheScreenIsBlackEvenInAKeptBitmap) {
   // A window reaching past the screen's left edge, captured over a bitmap
   // that held other pixels at that place.
