@@ -149,10 +149,13 @@ class CBrenlowDlg : public CSkinDialog {
   void OnClockTimer();
   void OnTrayTimer();
   bool BugReportWindowOpen() const;
-  // The notification-area icon: removed on every way back and on close,
-  // added again when the taskbar restarts while the window is hidden.
+  // The notification-area icon: removed on every way back, on close and at
+  // the end of the session, added again when the taskbar restarts while the
+  // window is hidden.
   void RemoveTrayIcon();
   void OnTaskbarCreated();
+  // The session ends (WM_ENDSESSION): no close follows.
+  void OnSessionEnding();
 
   GameStatistics statistics;
   HoldToStopWatch holdWatch;

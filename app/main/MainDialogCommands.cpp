@@ -43,6 +43,10 @@ void CBrenlowDlg::MapMenuCommands() {
   MapCommand(ID_TRAY_RESTORE, [this] { OnRestore(); });
   MapCommand(ID_TRAY_OPTIONS, [this] { OnProgramOptions(); });
   MapCommand(IDC_TEST_BUTTON, [this] { OnTest(); });
+  MapMessage(WM_ENDSESSION, [this](WPARAM ending, LPARAM) {
+    if (ending) OnSessionEnding();
+    return Default();
+  });
   const UINT taskbarCreated = ::RegisterWindowMessageA(kTaskbarCreatedMessage);
   if (taskbarCreated) {
     MapMessage(taskbarCreated, [this](WPARAM, LPARAM) {
@@ -65,6 +69,11 @@ void CBrenlowDlg::RemoveTrayIcon() { ::Shell_NotifyIconA(NIM_DELETE, &TrayIconDa
 void CBrenlowDlg::OnTaskbarCreated() {
   if (m_hWnd && !IsWindowVisible()) ::Shell_NotifyIconA(NIM_ADD, &TrayIconData);
 }
+
+// A shut-down or log-off ends the process without closing the window, so the
+// icon would stay behind in the notification area until the user points at
+// it.
+void CBrenlowDlg::OnSessionEnding() { RemoveTrayIcon(); }
 
 void CBrenlowDlg::OnClose() {
   RemoveTrayIcon();

@@ -314,6 +314,35 @@ TEST_F(MainCommandsTest, ClosingRemovesTheIconOnEveryPath) {
   }
 }
 
+// A shut-down or log-off ends the program without closing its window: the
+// icon goes when the session ends, and stays when the end was called off.
+TEST_F(MainCommandsTest, TheEndOfTheSessionRemovesTheIcon) {
+  const struct {
+    const char* name;
+    WPARAM ending;
+    LPARAM how;
+    bool iconStays;
+  } cases[] = {
+      {"shut-down", TRUE, 0, false},
+      {"log-off", TRUE, ENDSESSION_LOGOFF, false},
+      {"shut-down called off", FALSE, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool iconBefore = false, iconAfter = !c.iconStays;
+    RunDialog([&](HWND dialog) {
+      ::PostMessageA(dialog, WM_TIMER, kTrayTimer, 0);
+      iconBefore = WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
+      // Sent, as the system sends it: handled when the call returns.
+      ::SendMessageA(dialog, WM_ENDSESSION, c.ending, c.how);
+      iconAfter = TrayIconShown();
+      ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+    });
+    EXPECT_TRUE(iconBefore);
+    EXPECT_EQ(iconAfter, c.iconStays);
+  }
+}
+
 TEST_F(MainCommandsTest, ExitInTheNotificationMenuClosesTheProgram) {
   bool menuShown = false;
   const INT_PTR result = RunDialog([&](HWND dialog) {
