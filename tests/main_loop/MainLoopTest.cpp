@@ -570,7 +570,8 @@ TEST_F(MainLoopTest, PlayTimeLimitIsArmedWithAutoPlayAndStopsItAtTheNextEndOfGam
 // The user takes the mouse back: the primary button held (the cursor within
 // 15 px) for 3000 ms stops auto-play at the next tick. Held over the AutoPlay
 // button it does not: that button is how the user stops auto-play, and a
-// long press on it must not count twice.
+// long press on it ends in the button's own click, which a stop by the hold
+// would turn into a switch back on.
 TEST_F(MainLoopTest, HoldingThePrimaryButtonStopsAutoPlayExceptOverTheAutoPlayButton) {
   const struct {
     const char* name;
