@@ -138,7 +138,7 @@ TEST(ReleasePoint, GivenUpWhereThePageReadsNoDropOnAnotherOfItsPoints) {
     const char* name;
     void (*change)(Desktop&);
     Expect expected;
-    WindowChange change_;
+    WindowChange seen;  // what the rule makes of it
   };
   const Case cases[] = {
       {"unchanged (another window came in front)", [](Desktop&) {}, Expect::kWherePressed,
@@ -190,8 +190,8 @@ TEST(ReleasePoint, GivenUpWhereThePageReadsNoDropOnAnotherOfItsPoints) {
     const PressedWindow pressed = NotePressedWindow(desktop.game, press, kQuery);
     EXPECT_EQ(pressed.page, desktop.page);
     c.change(desktop);
-    EXPECT_EQ(WindowChangeSincePress(pressed, kQuery), c.change_);
-    EXPECT_EQ(WindowChangedSincePress(pressed, kQuery), c.change_ != WindowChange::kNone);
+    EXPECT_EQ(WindowChangeSincePress(pressed, kQuery), c.seen);
+    EXPECT_EQ(WindowChangedSincePress(pressed, kQuery), c.seen != WindowChange::kNone);
     const POINT p = GiveUpReleasePoint(pressed, press, kQuery, {desktop.screen});
     const POINT movedStart{press.x + desktop.window.left - kWindow.left,
                            press.y + desktop.window.top - kWindow.top};
