@@ -1,11 +1,16 @@
 #include "MouseInput.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <vector>
 
+#include "CursorKeeper.h"
+#include "GestureEvents.h"
+#include "HeldButton.h"
+#include "MouseButtons.h"
 #include "PressCheck.h"
+#include "PressedWindow.h"
+#include "ReleasePoint.h"
+#include "ScreenMonitors.h"
 #include "WindowGeometry.h"
 
 std::atomic<bool> PressAndHoldStop{false};
@@ -13,41 +18,19 @@ std::atomic<int> PressAndHoldExtension{0};
 
 namespace {
 
-SendInputFunction installedSendInput = nullptr;
 GestureOutcome lastOutcome = GestureOutcome::kDone;
 
-// While a drag holds the button its waits are cut into slices this long, so
-// that a game lost in the middle of one is let go of at once.
-constexpr int kHoldCheckSliceMs = 5;
 // The wait between reaching a drag's end point and releasing the button.
 constexpr int kSettleBeforeReleaseMs = 100;
 constexpr int kDragStepMs = 8;
 constexpr int kBetweenClicksMs = 10;
-
-struct ButtonEvents {
-  DWORD down;
-  DWORD up;
-};
-
-// The physical button that acts as the requested logical one. The middle
-// button is never swapped; any other number becomes the left button when the
-// buttons are swapped.
-int PhysicalButton(int button) {
-  if (button == 2 || GetSystemMetrics(SM_SWAPBUTTON) == 0) return button;
-  return button == 0 ? 1 : 0;
-}
-
-ButtonEvents ClickEvents(int button) {
-  if (button == 0) return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-  if (button == 2) return {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP};
-  return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
-}
-
-// Drags and presses know only left and "anything else".
-ButtonEvents PressEvents(int button) {
-  if (button == 0) return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-  return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
-}
+constexpr int kPressAndHoldApproachMs = 50;
+constexpr int kPressAndHoldMinimumMs = 8;
+constexpr int kPressAndHoldSliceMs = 5;
+// How far the user may move the cursor off a held point before the press
+// counts as taken from it.
+constexpr LONG kCursorWanderPx = 5;
+constexpr int kWaypointMs = 50;
 
 int RandomDelay() { return rand() % 8; }
 
@@ -60,86 +43,29 @@ int RandomOffset(int span) {
   return span > 0 ? drawn % span : 0;
 }
 
-// Collects whether every event of one gesture was inserted.
-class EventLog {
- public:
-  void Button(DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    Note(SendOneInput(input));
-  }
-  void Move(POINT screenPoint) { Note(MoveMouseTo(screenPoint.x, screenPoint.y)); }
-  // A button event that carries its own point: the event lands there even
-  // when the window system moves the cursor between two events (it reports
-  // a cursor move of its own when the window under the cursor changes).
-  void ButtonAt(DWORD flags, POINT screenPoint) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = NormalisedMouseCoordinate(screenPoint.x, GetSystemMetrics(SM_CXSCREEN));
-    input.mi.dy = NormalisedMouseCoordinate(screenPoint.y, GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    Note(SendOneInput(input));
-  }
-  void Note(UINT inserted) {
-    if (inserted != 1) allInserted_ = false;
-  }
-  bool AllInserted() const { return allInserted_; }
-
- private:
-  bool allInserted_ = true;
-};
-
 POINT ToScreen(HWND window, int x, int y) {
   POINT point{x, y};
   WindowToScreen(window, point);
   return point;
 }
 
-// Remembers the cursor when asked to and puts it back after the gesture.
-class CursorKeeper {
- public:
-  explicit CursorKeeper(bool restore) : restore_(restore) {
-    if (restore_) restore_ = GetCursorPos(&saved_) != FALSE;
-  }
-  void Restore(EventLog& log, int restoreDelay) {
-    if (!restore_) return;
-    Sleep(restoreDelay);
-    log.Move(saved_);
-  }
-
- private:
-  bool restore_;
-  POINT saved_{};
+// What a gesture did with its button, noted for LastGestureOutcome and
+// reported as the functions' bool.
+struct Presses {
+  bool refused = false;  // a press the check refused ended the gesture
+  bool made = false;     // some button went down
+  bool cutShort = false; // given up after a button went down
 };
 
-// Whether a press at the screen point may be made now; notes an abandoned
-// gesture when not.
-bool MayPress(HWND window, POINT screenPoint) {
-  if (CheckPress(window, screenPoint, PressWindowQuery()) == PressRefusal::kNone) return true;
-  lastOutcome = GestureOutcome::kAbandoned;
-  return false;
-}
-
-// A point where the button went down, on the screen as the window is now
-// (pressedRect: the window's rectangle at the press), so that a window moved
-// meanwhile is followed; false when the window cannot show it (gone,
-// minimised, or the point past the screen's edge, where the cursor would
-// stop short).
-bool PressPointAsTheWindowIsNow(HWND window, POINT pressed, const RECT& pressedRect, POINT* now) {
-  const WindowQuery& query = PressWindowQuery();
-  RECT rect{};
-  if (!query.isWindow(window) || query.isMinimised(window) || !query.windowRect(window, &rect))
-    return false;
-  *now = POINT{pressed.x + rect.left - pressedRect.left, pressed.y + rect.top - pressedRect.top};
-  return query.pointOnScreen(*now);
-}
-
-// The result of a gesture that ran to its end (or was abandoned): noted for
-// LastGestureOutcome and reported as the functions' bool.
-bool Finish(const EventLog& log) {
-  if (lastOutcome != GestureOutcome::kAbandoned && !log.AllInserted())
+bool Finish(const Presses& presses, const GestureEvents& events) {
+  if (presses.cutShort || (presses.refused && presses.made))
+    lastOutcome = GestureOutcome::kLetGoEarly;
+  else if (presses.refused)
+    lastOutcome = GestureOutcome::kAbandoned;
+  else if (!events.AllInserted())
     lastOutcome = GestureOutcome::kNotInserted;
+  else
+    lastOutcome = GestureOutcome::kDone;
   return lastOutcome == GestureOutcome::kDone;
 }
 
@@ -148,164 +74,85 @@ bool NoWindow() {
   return false;
 }
 
-// Where every gesture on a window starts: whether it is a window at all, and
-// a fresh outcome.
-bool StartGesture(HWND window) {
-  if (!IsWindow(window)) return NoWindow();
-  lastOutcome = GestureOutcome::kDone;
-  return true;
+// Lets go of a button pressed where the cursor still is: in place while its
+// window is as it was at the press (or no longer on the screen at all),
+// otherwise where the page reads no drop on another of its points. True when
+// the window changed.
+bool LetGo(GestureEvents& events, DWORD up, const PressedWindow& pressed, POINT pressPoint) {
+  const WindowQuery& query = PressWindowQuery();
+  const WindowChange change = WindowChangeSincePress(pressed, query);
+  if (change == WindowChange::kNone || change == WindowChange::kLost)
+    events.Button(up);
+  else
+    events.ButtonAt(up, GiveUpReleasePoint(pressed, pressPoint, query, MonitorRects()));
+  return change != WindowChange::kNone;
 }
 
 // A click once its point is drawn and the button mapped to the physical one.
 // Every press is checked first, and again right after its down event; a
 // refused press ends the gesture (a double click whose first click was made
-// does not make its second). A window moved or resized since the first press
-// refuses the second too: its point would land elsewhere on the page.
+// does not make its second), and so does a window changed since the first
+// press: the second would land on another point of the page.
 bool ClickAtWindowPoint(HWND window, int x, int y, int physicalButton, bool restoreCursor,
                         bool doubleClick, int restoreDelay, int pressDelay, int hold) {
-  if (!StartGesture(window)) return false;
+  if (!IsWindow(window)) return NoWindow();
   CursorKeeper cursor(restoreCursor);
-  EventLog log;
+  GestureEvents events;
   const POINT point = ToScreen(window, x, y);
-  log.Move(point);
+  events.Move(point);
   Sleep(pressDelay);
-  const ButtonEvents events = ClickEvents(physicalButton);
-  RECT firstPressRect{};
+  const ButtonEvents buttons = ClickEvents(physicalButton);
+  const WindowQuery& query = PressWindowQuery();
+  Presses presses;
+  PressedWindow first;
   for (int press = 0; press < (doubleClick ? 2 : 1); ++press) {
-    if (press > 0) Sleep(kBetweenClicksMs);
-    RECT rect{};
-    PressWindowQuery().windowRect(window, &rect);
-    if (press == 0) firstPressRect = rect;
-    if (!EqualRect(&rect, &firstPressRect)) {
-      lastOutcome = GestureOutcome::kAbandoned;
-      break;
+    if (press > 0) {
+      Sleep(kBetweenClicksMs);
+      if (WindowChangedSincePress(first, query)) {
+        presses.cutShort = true;
+        break;
+      }
     }
-    if (!MayPress(window, point)) break;
-    log.Button(events.down);
-    // The game may have gone between the check and the down: then it is let
-    // go of at once.
-    const bool lostAtThePress = !MayPress(window, point);
-    if (!lostAtThePress) Sleep(RandomDelay() + hold);
-    // A window moved under the held button is let go of where the press was
-    // made on its page as it is now: the game reads the click it was (or,
-    // moved right at the press, a short drag) and never a click elsewhere.
-    RECT now{};
-    PressWindowQuery().windowRect(window, &now);
-    const bool moved = !EqualRect(&now, &rect);
-    POINT back{};
-    if (moved && PressPointAsTheWindowIsNow(window, point, rect, &back))
-      log.ButtonAt(events.up, back);
-    else
-      log.Button(events.up);
-    if (lostAtThePress || moved) {
-      lastOutcome = GestureOutcome::kAbandoned;
-      break;
-    }
-  }
-  cursor.Restore(log, restoreDelay);
-  return Finish(log);
-}
-
-// A drag's button while it is held: pressed only where the press check
-// allows, checked again right after the press, and given up as soon as the
-// game is lost under it (another window in front or under the cursor, the
-// game minimised, moved or resized, which would make the remaining screen
-// points wrong). Once given up the remaining moves and waits are skipped;
-// the button is never left down.
-//
-// A drag given up puts the card back: the cursor returns to the drag's start
-// as the window is now (a moved window is followed) and lets go there, so a
-// game that still holds the mouse reads a drop on the card's own place.
-class HeldButton {
- public:
-  HeldButton(HWND window, EventLog& log, ButtonEvents events)
-      : window_(window), log_(log), events_(events) {}
-  ~HeldButton() { Release(); }
-  HeldButton(const HeldButton&) = delete;
-  HeldButton& operator=(const HeldButton&) = delete;
-
-  // Moves to start and presses there after the press delay.
-  bool Press(POINT start, int pressDelay) {
-    log_.Move(start);
-    at_ = start;
-    start_ = start;
-    Sleep(pressDelay);
     // Read before the check, so that nothing stands between the check and
     // the down event.
-    PressWindowQuery().windowRect(window_, &pressedRect_);
-    if (!MayPress(window_, start)) return false;
-    log_.Button(events_.down);
-    held_ = true;
-    // Every move and wait that follows checks the game first, so a game lost
-    // between the check and the down is given up at once.
-    return true;
-  }
-  bool MoveTo(POINT point) {
-    if (!StillOnGame()) return false;
-    log_.Move(point);
-    at_ = point;
-    return true;
-  }
-  // Waits ms, checking the game all along.
-  bool Wait(int ms) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
-    for (;;) {
-      if (!StillOnGame()) return false;
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-      if (left <= 0) return true;
-      Sleep(static_cast<DWORD>(std::min<long long>(left, kHoldCheckSliceMs)));
+    const PressedWindow pressed = NotePressedWindow(window, point, query);
+    if (press == 0) first = pressed;
+    if (!MayPressNow(window, point)) {
+      presses.refused = true;
+      break;
+    }
+    events.Button(buttons.down);
+    presses.made = true;
+    // The game may have gone between the check and the down: then it is let
+    // go of at once.
+    const bool lostAtThePress = !MayPressNow(window, point);
+    if (!lostAtThePress) Sleep(RandomDelay() + hold);
+    const bool changed = LetGo(events, buttons.up, pressed, point);
+    if (lostAtThePress || changed) {
+      presses.cutShort = true;
+      break;
     }
   }
-  void Release() {
-    if (!held_) return;
-    held_ = false;
-    log_.Button(events_.up);
-  }
-
- private:
-  bool StillOnGame() {
-    if (!held_) return false;
-    // A window moved or resized since the press would put the remaining
-    // points of the drag somewhere else on its page.
-    RECT now{};
-    PressWindowQuery().windowRect(window_, &now);
-    if (!MayPress(window_, at_) || !EqualRect(&now, &pressedRect_)) {
-      GiveUp();
-      return false;
-    }
-    return true;
-  }
-
-  void GiveUp() {
-    lastOutcome = GestureOutcome::kAbandoned;
-    POINT back{};
-    // Where the start cannot be reached (the game minimised or gone) the
-    // release is made where the button went down: the only place that was
-    // the game's when last seen, and one that no move of this drag reached.
-    const POINT at = PressPointAsTheWindowIsNow(window_, start_, pressedRect_, &back) ? back : start_;
-    held_ = false;
-    log_.ButtonAt(events_.up, at);
-  }
-
-  HWND window_;
-  EventLog& log_;
-  ButtonEvents events_;
-  POINT at_{};
-  POINT start_{};
-  RECT pressedRect_{};
-  bool held_ = false;
-};
+  cursor.Restore(events, restoreDelay);
+  return Finish(presses, events);
+}
 
 // The end of every drag: to the end point, a pause, the hold, the release,
 // and the cursor put back.
-void FinishDrag(HeldButton& button, POINT end, int hold, CursorKeeper& cursor, EventLog& log,
-                int restoreDelay) {
+void FinishDrag(HeldButton& button, POINT end, int hold, CursorKeeper& cursor,
+                GestureEvents& events, int restoreDelay) {
   if (button.MoveTo(end) && button.Wait(kSettleBeforeReleaseMs))
     button.Wait(RandomDelay() + kDragStepMs + hold);
   button.Release();
-  cursor.Restore(log, restoreDelay);
+  cursor.Restore(events, restoreDelay);
+}
+
+Presses DragPresses(const HeldButton& button) {
+  Presses presses;
+  presses.made = button.Pressed();
+  presses.refused = !button.Pressed();
+  presses.cutShort = button.GivenUp();
+  return presses;
 }
 
 // A drag along given screen points between start and end, each followed by
@@ -313,57 +160,28 @@ void FinishDrag(HeldButton& button, POINT end, int hold, CursorKeeper& cursor, E
 bool DragAlong(HWND window, POINT start, const std::vector<POINT>& between, POINT end,
                int physicalButton, bool restoreCursor, int stepDelay, int restoreDelay, int hold,
                int pressDelay) {
-  if (!StartGesture(window)) return false;
+  if (!IsWindow(window)) return NoWindow();
   CursorKeeper cursor(restoreCursor);
-  EventLog log;
-  HeldButton button(window, log, PressEvents(physicalButton));
+  GestureEvents events;
+  HeldButton button(window, events, PressEvents(physicalButton));
   if (button.Press(start, pressDelay)) {
     for (const POINT& point : between) {
       if (!button.MoveTo(point) || !button.Wait(RandomDelay() + kDragStepMs + stepDelay)) break;
     }
   }
-  FinishDrag(button, end, hold, cursor, log, restoreDelay);
-  return Finish(log);
+  FinishDrag(button, end, hold, cursor, events, restoreDelay);
+  return Finish(DragPresses(button), events);
+}
+
+bool CursorWanderedOff(POINT held) {
+  POINT now{};
+  GetCursorPos(&now);
+  return std::abs(now.x - held.x) > kCursorWanderPx || std::abs(now.y - held.y) > kCursorWanderPx;
 }
 
 }  // namespace
 
-SendInputFunction SetSendInputFunction(SendInputFunction replacement) {
-  SendInputFunction previous = installedSendInput;
-  installedSendInput = replacement;
-  return previous;
-}
-
-UINT SendInputRecords(UINT count, INPUT* inputs) {
-  if (installedSendInput != nullptr) return installedSendInput(count, inputs, sizeof(INPUT));
-  return SendInput(count, inputs, sizeof(INPUT));
-}
-
-UINT SendOneInput(INPUT& input) { return SendInputRecords(1, &input); }
-
-bool SendKeyEvent(WORD virtualKey, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = virtualKey;
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  return SendOneInput(input) == 1;
-}
-
 GestureOutcome LastGestureOutcome() { return lastOutcome; }
-
-int NormalisedMouseCoordinate(int pixel, int screenExtent) {
-  if (screenExtent < 2) return 0;
-  return static_cast<int>(65535.0 / (screenExtent - 1) * pixel);
-}
-
-UINT MoveMouseTo(int x, int y) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = NormalisedMouseCoordinate(x, GetSystemMetrics(SM_CXSCREEN));
-  input.mi.dy = NormalisedMouseCoordinate(y, GetSystemMetrics(SM_CYSCREEN));
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  return SendOneInput(input);
-}
 
 bool MouseClickInRect(HWND window, int left, int top, int right, int bottom, int button,
                       bool restoreCursor, bool doubleClick, int restoreDelay, int pressDelay,
@@ -428,60 +246,64 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
                   bool doubleClick, int restoreDelay) {
   PressAndHoldStop = false;
   const int physical = PhysicalButton(button);
-  if (!StartGesture(window)) return false;
+  if (!IsWindow(window)) return NoWindow();
   CursorKeeper cursor(restoreCursor);
-  EventLog log;
+  GestureEvents events;
   const POINT point = ToScreen(window, x, y);
-  log.Move(point);
-  Sleep(RandomDelay() + 50);
-  const ButtonEvents events = PressEvents(physical);
-  bool aborted = false;
+  events.Move(point);
+  Sleep(RandomDelay() + kPressAndHoldApproachMs);
+  const ButtonEvents buttons = PressEvents(physical);
+  const WindowQuery& query = PressWindowQuery();
+  Presses presses;
   bool cursorTaken = false;
-  for (int press = 0; press < (doubleClick ? 2 : 1) && !aborted; ++press) {
+  for (int press = 0; press < (doubleClick ? 2 : 1) && !presses.cutShort; ++press) {
     if (press > 0) Sleep(kBetweenClicksMs);
-    if (!MayPress(window, point)) break;
+    const PressedWindow pressed = NotePressedWindow(window, point, query);
+    if (!MayPressNow(window, point)) {
+      presses.refused = true;
+      break;
+    }
     const DWORD pressStart = GetTickCount();
-    log.Button(events.down);
-    Sleep(RandomDelay() + 8);
+    events.Button(buttons.down);
+    presses.made = true;
+    Sleep(RandomDelay() + kPressAndHoldMinimumMs);
     DWORD holdFor = static_cast<DWORD>(holdTime < 0 ? 0 : holdTime);
     while (GetTickCount() - pressStart < holdFor) {
-      POINT now{};
-      GetCursorPos(&now);
-      if (std::abs(now.x - point.x) > 5 || std::abs(now.y - point.y) > 5) {
-        aborted = true;
+      if (CursorWanderedOff(point)) {
+        presses.cutShort = true;
         cursorTaken = true;
         break;
       }
       // The game lost under the held button: let go at once.
-      if (!MayPress(window, point)) {
-        aborted = true;
+      if (!MayPressNow(window, point) || WindowChangedSincePress(pressed, query)) {
+        presses.cutShort = true;
         break;
       }
       // Taken and cleared in one step, so an extension added meanwhile is kept.
       holdFor += static_cast<DWORD>(PressAndHoldExtension.exchange(0));
       if (PressAndHoldStop) break;
-      Sleep(5);
+      Sleep(kPressAndHoldSliceMs);
     }
-    log.Button(events.up);
+    LetGo(events, buttons.up, pressed, point);
   }
-  cursor.Restore(log, restoreDelay);
-  const bool finished = Finish(log);
+  cursor.Restore(events, restoreDelay);
+  const bool finished = Finish(presses, events);
   // The user's hand on the mouse weighs more than an event the stream
   // dropped: the press was not the one asked for either way.
   if (cursorTaken) lastOutcome = GestureOutcome::kCursorTaken;
-  return finished && !aborted;
+  return finished;
 }
 
 namespace {
 
 // One button event between two waits; false when it was not inserted.
 bool SendButtonEvent(int button, bool down, int delayBefore, int delayAfter) {
-  const auto events = PressEvents(PhysicalButton(button));
-  EventLog log;
+  const ButtonEvents buttons = PressEvents(PhysicalButton(button));
+  GestureEvents events;
   Sleep(delayBefore);
-  log.Button(down ? events.down : events.up);
+  events.Button(down ? buttons.down : buttons.up);
   Sleep(delayAfter);
-  return log.AllInserted();
+  return events.AllInserted();
 }
 
 }  // namespace
@@ -518,11 +340,10 @@ bool DragMouseVia2(HWND window, int startX, int startY, int via1X, int via1Y, in
 bool DragMouseWaypoints(HWND window, int startX, int startY, int endX, int endY, int button,
                         bool restoreCursor, int restoreDelay, int hold, int pressDelay,
                         BYTE waypoints, int delayAfterPress) {
-  constexpr int kWaypointMs = 50;
   const int physical = PhysicalButton(button);
-  if (!StartGesture(window)) return false;
+  if (!IsWindow(window)) return NoWindow();
   CursorKeeper cursor(restoreCursor);
-  EventLog log;
+  GestureEvents events;
   const POINT start = ToScreen(window, startX, startY);
   const POINT end = ToScreen(window, endX, endY);
   const int dx = std::abs(end.x - start.x) / (waypoints + 2);
@@ -532,14 +353,14 @@ bool DragMouseWaypoints(HWND window, int startX, int startY, int endX, int endY,
   std::vector<POINT> path{{start.x + signX * dx, start.y + signY * dy}};
   if (waypoints != 0) path.push_back({start.x + 2 * signX * dx, start.y + 2 * signY * dy});
   path.push_back({end.x + 1, end.y - 1});
-  HeldButton held(window, log, PressEvents(physical));
+  HeldButton held(window, events, PressEvents(physical));
   if (held.Press(start, pressDelay) && held.Wait(delayAfterPress)) {
     for (const POINT& point : path) {
       if (!held.MoveTo(point) || !held.Wait(kWaypointMs)) break;
     }
   }
-  FinishDrag(held, end, hold, cursor, log, restoreDelay);
-  return Finish(log);
+  FinishDrag(held, end, hold, cursor, events, restoreDelay);
+  return Finish(DragPresses(held), events);
 }
 
 bool DragRectToRect(HWND window, int startLeft, int startTop, int startRight, int startBottom,
@@ -565,8 +386,8 @@ bool MoveMouseInRect(HWND window, int left, int top, int right, int bottom, bool
 bool MoveMouseToWindowPoint(HWND window, int x, int y, bool restoreCursor, int restoreDelay) {
   if (!IsWindow(window)) return false;
   CursorKeeper cursor(restoreCursor);
-  EventLog log;
-  log.Move(ToScreen(window, x, y));
-  cursor.Restore(log, restoreDelay);
-  return log.AllInserted();
+  GestureEvents events;
+  events.Move(ToScreen(window, x, y));
+  cursor.Restore(events, restoreDelay);
+  return events.AllInserted();
 }

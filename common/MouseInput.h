@@ -16,53 +16,35 @@
 // Every button press of a click, double click or drag is checked first
 // (PressCheck.h): the window is in front, not minimised, its current
 // rectangle holds the point, the point is on the screen and nothing else lies
-// over it; the check is made again right after the press, and a press that
-// turns out lost is let go of at once where it was made. A refused press
-// abandons the gesture before that press; a second click is refused too when
-// the window moved since the first. A drag that loses its window while the
-// button is down is given up at once: the cursor goes back to the drag's
-// start as the window is now and lets go there, so the card stays where it
-// was. The cursor is put back either way when asked to.
+// over it; the check is made again right after the press. A refused press
+// abandons the gesture before that press. Once a button is down, the gesture
+// is given up as soon as the game is lost under it or its window moves or
+// changes size (PressedWindow.h; a second click is not made either), and the
+// button is let go of where the page reads no drop on another of its points
+// (ReleasePoint.h). The cursor is put back either way when asked to.
+//
+// Every event goes through one door (InputSeam.h), absolute moves address
+// the whole virtual desktop (MouseCoordinates.h).
 
 #include <windows.h>
 
 #include <atomic>
 
-// Every event of this family passes through this one function pointer, so that
-// tests can record the exact records without moving the real cursor.
-using SendInputFunction = UINT(WINAPI*)(UINT count, LPINPUT inputs, int size);
-
-// Installs a replacement for SendInput (nullptr puts the system's back) and
-// returns the one that was installed before.
-SendInputFunction SetSendInputFunction(SendInputFunction replacement);
-
-// Sends records through the installed function; returns the number inserted.
-// The mouse functions send one record per call; typed keys send a down/up pair.
-UINT SendInputRecords(UINT count, INPUT* inputs);
-
-// Sends one INPUT record alone; returns the number of events inserted (0 or 1).
-UINT SendOneInput(INPUT& input);
-
-// One key event (down, or up), through the same seam; false when it was not
-// inserted.
-bool SendKeyEvent(WORD virtualKey, bool up);
+#include "InputSeam.h"
+#include "MouseCoordinates.h"
 
 // How the last click, double click, drag or press of a window ended.
 enum class GestureOutcome {
   kDone,         // every event sent and inserted
   kNotInserted,  // sent to the end, but some event did not reach the input stream
-  kAbandoned,    // a press was refused, or a drag let go early: the game was lost
+  kAbandoned,    // a press was refused before any button went down: nothing reached the game
+  kLetGoEarly,   // a button went down and came up, but the gesture was given up (the
+                 // game lost under it, its window moved or resized): the page may
+                 // have read a click, or a drag that came back, not the move meant
   kNoWindow,     // nothing sent
   kCursorTaken,  // a hold let go early: the user moved the cursor off its point
 };
 GestureOutcome LastGestureOutcome();
-
-// The absolute coordinate SendInput expects for a screen pixel: the primary
-// screen's 0..extent-1 mapped onto 0..65535.
-int NormalisedMouseCoordinate(int pixel, int screenExtent);
-
-// Moves the cursor to a point in screen coordinates; returns SendInput's count.
-UINT MoveMouseTo(int x, int y);
 
 // A click (or two) at a random point of [left, right) x [top, bottom).
 // An empty or inverted rectangle clicks at its left/top edge.
@@ -94,7 +76,8 @@ extern std::atomic<int> PressAndHoldExtension;
 
 // Presses at a point for holdTime ms; false when the user moved the cursor
 // more than 5 px away during a press (outcome kCursorTaken), the game was lost
-// under it (kAbandoned) or an event was not inserted.
+// under it or its window moved (kAbandoned before the first press, kLetGoEarly
+// once pressed) or an event was not inserted.
 bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool restoreCursor,
                   bool doubleClick, int restoreDelay);
 

@@ -56,10 +56,24 @@ void CountRepeat(const ScreenPoint& last, const ScreenPoint& clickPoint) {
   }
 }
 
-// The gesture was abandoned because the game was lost under it (another
-// window raised or under the point, the game minimised, moved or resized):
-// nothing was played, so the step ends there, without counting a repeat.
-bool GameLostDuringGesture() { return LastGestureOutcome() == GestureOutcome::kAbandoned; }
+// How far the last gesture got on the game. A gesture stops when the game is
+// lost under it (another window raised or under the point, the game
+// minimised, moved or resized); the step then ends there.
+enum class Played {
+  kWhole,     // played to its end (an event the stream dropped included)
+  kNothing,   // refused before any button went down: the game saw nothing
+  kCutShort,  // a button went down and came up early: the page may have read a
+              // click (a double click's first, a press let go of in place),
+              // never the move meant, and never a drop elsewhere on the table
+};
+
+Played HowFarPlayed() {
+  switch (LastGestureOutcome()) {
+    case GestureOutcome::kAbandoned: return Played::kNothing;
+    case GestureOutcome::kLetGoEarly: return Played::kCutShort;
+    default: return Played::kWhole;
+  }
+}
 
 // A point is played only with a 3-pixel margin inside the window.
 bool Playable(HWND window, const ScreenPoint& q) {
@@ -88,7 +102,8 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
       const ScreenPoint p0{MovePoints.x.load(), MovePoints.y.load()};
       const ScreenPoint p1{MovePoints.x2.load(), MovePoints.y2.load()};
       const ScreenPoint passes[2] = {p0, p1};
-      for (int pass = 0; pass < 2; ++pass) {
+      bool cutShort = false;
+      for (int pass = 0; pass < 2 && !cutShort; ++pass) {
         const ScreenPoint q = passes[pass];
         const ScreenPoint next = pass == 0 ? p1 : kUnset;
         if (!Playable(gameWindow, q)) continue;
@@ -102,10 +117,17 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
             DoubleClickInRect(gameWindow, l, t, r, b, kLeftButton, kRestoreCursor, kRestoreDelayMs,
                               kBeforeDoubleClickMs, kHoldMs);
           }
-          if (GameLostDuringGesture()) return true;
-          CountRepeat(s.LastClickPoint, p0);
-          s.LastClickPoint = p0;
+          const Played played = HowFarPlayed();
+          if (played == Played::kNothing) return true;
+          // A repeat is counted only for a play made whole: a gesture cut
+          // short says nothing of whether the game takes the move.
+          if (played == Played::kWhole) {
+            CountRepeat(s.LastClickPoint, p0);
+            s.LastClickPoint = p0;
+          }
+          // The redeal mark's press may have been taken: the game deals.
           if (Element20Point.load() == p0) WaitWithMessages(kAfterRedealMs);
+          cutShort = played == Played::kCutShort;
           continue;
         }
         // A drag to the left grabs the card 30 px further right, so that the
@@ -117,20 +139,28 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
           DragMouse(gameWindow, q.x, q.y, next.x, next.y, kRightwardDragSteps, kLeftButton, kRestoreCursor, kNoDelay,
                     kRestoreDelayMs, kNoDelay, kNoDelay);
         }
-        if (GameLostDuringGesture()) return true;
+        // A drag cut short was let go of on its card's own place or off the
+        // table: no card moved, and no repeat is counted.
+        if (HowFarPlayed() != Played::kWhole) return true;
         CountRepeat(s.LastDragStart, p0);
         s.LastDragStart = p0;
         break;
       }
       // The choice screen takes a fresh random marker every step.
       if (ScreenMode == screen_mode::kChoiceScreen) ResetMovePoints();
+      if (cutShort) return true;
     } else if (code >= 0 && code < kScreenElementCount) {
       const RECT& r = ElementRect[code];
+      Played played = Played::kWhole;
       if (PointInWindow(gameWindow, r.left, r.top) && PointInWindow(gameWindow, r.right, r.bottom)) {
         ClickInRect(gameWindow, r.left, r.top, r.right, r.bottom, kLeftButton, kRestoreCursor, kRestoreDelayMs,
                     kNoDelay, kHoldMs);
-        if (GameLostDuringGesture()) return true;
+        played = HowFarPlayed();
+        if (played == Played::kNothing) return true;
       }
+      // A special button pressed, even by a click cut short, is followed as
+      // pressed: the table is thought over again instead of the button being
+      // pressed once more (a second power-up spent on one stuck table).
       if (code >= element::kNoProgressButton && code <= element::kSecondPowerUp) {
         ForceRethink = true;
         StuckFlag = false;
@@ -138,6 +168,7 @@ bool GameScreen::PlayActions(const std::vector<int>& actions) {
         RepeatMoveCount = 0;
         if (code == element::kFirstPowerUp) WaitWithMessages(kAfterPowerUpMs);
       }
+      if (played == Played::kCutShort) return true;
     }
     if (i + 1 < actions.size()) WaitWithMessages(static_cast<unsigned>(PlaySpeed) * kStepPerSpeedMs);
   }

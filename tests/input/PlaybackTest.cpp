@@ -84,7 +84,7 @@ class PlaybackTest : public ::testing::Test {
     // A button event may carry its own point (a drag given up lets go at
     // its start).
     for (const INPUT& r : input.Records()) {
-      if (!IsMove(r)) flags.push_back(FlagsOf(r) & ~(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE));
+      if (!IsMove(r)) flags.push_back(ButtonFlagsOf(r));
     }
     return flags;
   }
@@ -438,6 +438,35 @@ TEST_F(PlaybackTest, AbandonedElementClickChangesNoCounterAndEndsTheStep) {
     EXPECT_TRUE(StuckFlag);
     EXPECT_EQ(RepeatMoveCount, 7);
     EXPECT_EQ(Element20Count.load(), 3);
+  }
+}
+
+// The window moves while a special button's click holds it down: the page
+// saw a press and a release, and may have taken the click. The bookkeeping
+// follows it as pressed (pressing it again for the same stuck table would
+// spend a second power-up), but the step ends there: the element after it is
+// not played.
+TEST_F(PlaybackTest, SpecialClickCutShortAfterItsPressIsFollowedAsPressedAndEndsTheStep) {
+  RECT rect{};
+  GetWindowRect(game->Handle(), &rect);
+  for (int code : {15, 17}) {
+    SCOPED_TRACE(code);
+    SetUp();
+    screen.ElementRect[code] = RECT{300, 400, 340, 420};
+    screen.ElementRect[3] = RECT{100, 100, 140, 120};
+    StuckFlag = true;
+    RepeatMoveCount = 7;
+    Element20Count = 3;
+    FakeWindowQuery fake(game->Handle(), rect);
+    fake.LoseGameAfter(2, [this] { return input.Records().size(); },
+                       [](FakeDesktop& d) { OffsetRect(&d.rect, 10, 0); });
+    EXPECT_TRUE(Play({code, 3}));
+    EXPECT_EQ(LastGestureOutcome(), GestureOutcome::kLetGoEarly);
+    EXPECT_EQ(Buttons(), kSingleClick);
+    EXPECT_TRUE(ForceRethink);
+    EXPECT_FALSE(StuckFlag);
+    EXPECT_EQ(RepeatMoveCount, 0);
+    EXPECT_EQ(Element20Count.load(), 0);
   }
 }
 

@@ -7,10 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "FakeMonitors.h"
 #include "FakeWindowQuery.h"
 #include "MouseInput.h"
 #include "PressCheck.h"
 #include "RecordedInput.h"
+#include "ReleasePoint.h"
 #include "TestWindow.h"
 #include "WindowGeometry.h"
 
@@ -120,13 +122,15 @@ class LostGameTest : public ::testing::Test {
     std::vector<DWORD> flags;
     // A button event may carry its own point.
     for (const INPUT& r : input.Records())
-      if (!IsMove(r)) flags.push_back(FlagsOf(r) & ~(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE));
+      if (!IsMove(r)) flags.push_back(ButtonFlagsOf(r));
     return flags;
   }
 
   static TestWindow* shared;
   RECT rect{};
   RecordedInput input;
+  // The one monitor of the fake desktop.
+  FakeMonitors monitors{{RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}}};
 };
 TestWindow* LostGameTest::shared = nullptr;
 
@@ -147,6 +151,12 @@ constexpr LONG kNudgedBy = 10;
 void Nudge(FakeDesktop& d) { OffsetRect(&d.rect, kNudgedBy, 0); }
 // Moved so far that the drag's start would lie past the screen's edge.
 void MoveOffScreen(FakeDesktop& d) { OffsetRect(&d.rect, 0, d.screen.bottom); }
+// Another size, the top-left corner kept: the start, followed by that
+// corner, would seem to be where it was.
+void Grow(FakeDesktop& d) {
+  d.rect.right += 100;
+  d.rect.bottom += 50;
+}
 
 // Where a gesture lets go of the button.
 enum class Release {
@@ -156,6 +166,7 @@ enum class Release {
   kAtStart,       // back where it was pressed, on the unmoved window
   kAtMovedStart,  // back where it was pressed on the window as it was moved (Move)
   kAtNudgedStart, // the same after Nudge
+  kOffThePage,    // its start gone: on the screen, off the window as it is now
 };
 
 // Where every gesture of the table below presses; the drag goes on to
@@ -210,7 +221,13 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragGivenUpPutsTheCardBack) {
       {"drag, nudged after two steps", kDrag, 4, Nudge, click, 6, Release::kAtNudgedStart},
       {"drag, minimised after two steps", kDrag, 4, Minimise, click, 6, Release::kAtStart},
       {"drag, gone after two steps", kDrag, 4, Gone, click, 6, Release::kAtStart},
-      {"drag, moved past the screen's edge", kDrag, 4, MoveOffScreen, click, 6, Release::kAtStart},
+      {"drag, moved past the screen's edge", kDrag, 4, MoveOffScreen, click, 6, Release::kOffThePage},
+      {"drag, resized after two steps", kDrag, 4, Grow, click, 6, Release::kOffThePage},
+      {"drag, resized as it was pressed", kDrag, 2, Grow, click, 4, Release::kOffThePage},
+      {"click, resized while held", kClick, 2, Grow, click, 4, Release::kOffThePage},
+      {"click, moved past the screen's edge while held", kClick, 2, MoveOffScreen, click, 4,
+       Release::kOffThePage},
+      {"double click, resized between the clicks", kDoubleClick, 3, Grow, click, 4, Release::kInPlace},
       {"drag, raised at the end point", kDrag, 6, Raise, click, 8, Release::kAtStart},
   };
   SetCursorPos(700, 600);
@@ -240,7 +257,12 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragGivenUpPutsTheCardBack) {
     }
     const bool played = c.loseAfter == kNever;
     EXPECT_EQ(result, played);
-    EXPECT_EQ(LastGestureOutcome(), played ? GestureOutcome::kDone : GestureOutcome::kAbandoned);
+    // A gesture given up after a button went down says so: the page saw a
+    // press and a release.
+    const GestureOutcome outcome = played             ? GestureOutcome::kDone
+                                   : c.buttons.empty() ? GestureOutcome::kAbandoned
+                                                       : GestureOutcome::kLetGoEarly;
+    EXPECT_EQ(LastGestureOutcome(), outcome);
     EXPECT_EQ(Buttons(), c.buttons);
     ASSERT_EQ(input.Records().size(), c.records);
     // The cursor goes back in every case, and nothing follows the release
@@ -266,6 +288,18 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragGivenUpPutsTheCardBack) {
       case Release::kAtStart: expected = start; break;
       case Release::kAtMovedStart: expected = POINT{start.x, start.y + kMovedBy}; break;
       case Release::kAtNudgedStart: expected = POINT{start.x + kNudgedBy, start.y}; break;
+      case Release::kOffThePage: {
+        // The release carries its own point.
+        ASSERT_EQ(before, r.size() - 2);
+        const POINT at = RecordedInput::ScreenPointOf(r[before]);
+        const FakeDesktop& now = fake.Desktop();
+        RECT page = now.rect;
+        InflateRect(&page, kReleaseClearOfPage - 1, kReleaseClearOfPage - 1);
+        EXPECT_TRUE(PtInRect(&now.screen, at)) << at.x << "," << at.y;
+        EXPECT_FALSE(PtInRect(&page, at)) << at.x << "," << at.y << " on the page";
+        EXPECT_FALSE(at.x == start.x && at.y == start.y) << "let go at the old screen point";
+        continue;
+      }
       case Release::kNone: break;
     }
     EXPECT_EQ(r[before].mi.dx, RecordedInput::NormalX(expected.x));
@@ -275,7 +309,7 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragGivenUpPutsTheCardBack) {
 
 TEST_F(LostGameTest, HoldLetGoEarlyTellsWhy) {
   // The game lost under the held button is not the user taking the mouse:
-  // only the first means that the game is gone.
+  // only the first means that the game is gone (after a press the page saw).
   const std::vector<DWORD> press{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
   constexpr size_t kNever = 1000;
   constexpr size_t kAfterThePress = 2;  // the move to the point, the press
@@ -287,7 +321,7 @@ TEST_F(LostGameTest, HoldLetGoEarlyTellsWhy) {
   };
   const Case cases[] = {
       {"held to the end", {0, 0}, kNever, GestureOutcome::kDone},
-      {"game raised over the held button", {0, 0}, kAfterThePress, GestureOutcome::kAbandoned},
+      {"game raised over the held button", {0, 0}, kAfterThePress, GestureOutcome::kLetGoEarly},
       {"cursor taken away", {0, 6}, kNever, GestureOutcome::kCursorTaken},
   };
   const POINT point{rect.left + 50, rect.top + 60};

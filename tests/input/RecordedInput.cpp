@@ -1,6 +1,7 @@
 #include "RecordedInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -39,9 +40,18 @@ void RecordedInput::Clear() {
 }
 
 LONG RecordedInput::NormalX(int screenX) {
-  return NormalisedMouseCoordinate(screenX, GetSystemMetrics(SM_CXSCREEN));
+  const RECT desk = VirtualScreenRect();
+  return NormalisedMouseCoordinate(screenX, desk.left, desk.right - desk.left);
 }
 
 LONG RecordedInput::NormalY(int screenY) {
-  return NormalisedMouseCoordinate(screenY, GetSystemMetrics(SM_CYSCREEN));
+  const RECT desk = VirtualScreenRect();
+  return NormalisedMouseCoordinate(screenY, desk.top, desk.bottom - desk.top);
+}
+
+POINT RecordedInput::ScreenPointOf(const INPUT& input) {
+  const RECT desk = VirtualScreenRect();
+  const double lastX = desk.right - desk.left - 1, lastY = desk.bottom - desk.top - 1;
+  return POINT{desk.left + std::lround(input.mi.dx * lastX / 65535.0),
+               desk.top + std::lround(input.mi.dy * lastY / 65535.0)};
 }

@@ -22,9 +22,11 @@ class RecordedInput {
   void FailEverything();
   void Clear();
 
-  // Normalised absolute coordinate of a screen pixel on this display.
+  // Normalised absolute coordinate of a screen pixel on this desktop.
   static LONG NormalX(int screenX);
   static LONG NormalY(int screenY);
+  // The screen point an absolute record addresses on this desktop.
+  static POINT ScreenPointOf(const INPUT& input);
 
  private:
   SendInputFunction previous_;
@@ -32,6 +34,8 @@ class RecordedInput {
 
 // Flags of a record, for compact expectations.
 inline DWORD FlagsOf(const INPUT& input) { return input.mi.dwFlags; }
-inline bool IsMove(const INPUT& input) {
-  return input.mi.dwFlags == (MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
-}
+// Every absolute move addresses the whole virtual desktop.
+constexpr DWORD kAbsoluteMove = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+inline bool IsMove(const INPUT& input) { return input.mi.dwFlags == kAbsoluteMove; }
+// The button events of a record that may carry its own point.
+inline DWORD ButtonFlagsOf(const INPUT& input) { return input.mi.dwFlags & ~kAbsoluteMove; }

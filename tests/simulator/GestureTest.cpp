@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ std::string Pile(const std::vector<TruthCard>& board, TruthCard::Pile pile, int 
     if (!c.faceUp) s += "d";
   }
   return s;
+}
+
+// A number of a log line; -1 when the line has none.
+int NumberMember(const std::string& line, const char* name) {
+  const std::string key = std::string("\"") + name + "\":";
+  const size_t at = line.find(key);
+  return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size());
 }
 
 std::string LastWord(const std::string& line, const char* key) {
@@ -288,6 +296,116 @@ TEST_F(GestureTest, CardLetGoOfOnItsOwnPlaceGoesBack) {
   EXPECT_EQ(LastWord(line, "\"kind\":"), "drag");
   EXPECT_EQ(LastWord(line, "\"result\":"), "returned");
   EXPECT_EQ(Pile(Board(), TruthCard::Column, 1), "QH");
+}
+
+// The simulator's window changed while a drag holds the button: the test's
+// own door for the input forwards every event to SendInput and, right after
+// the press, waits until the page holds the mouse (it has taken the press
+// where the card was) and then moves or resizes the window, before the drag
+// looks at its game again.
+struct WindowChangeAtThePress {
+  HWND game = nullptr;
+  HWND page = nullptr;
+  RECT changed{};  // where the window goes, screen coordinates
+  bool done = false;
+  bool pageHeldTheMouse = false;
+};
+WindowChangeAtThePress atThePress;
+
+bool PageHoldsTheMouse() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  const DWORD thread = GetWindowThreadProcessId(atThePress.game, nullptr);
+  return GetGUIThreadInfo(thread, &info) && info.hwndCapture == atThePress.page;
+}
+
+UINT WINAPI SendAndChangeTheWindowAtThePress(UINT count, LPINPUT inputs, int size) {
+  const UINT inserted = SendInput(count, inputs, size);
+  for (UINT i = 0; i < count; ++i) {
+    if (atThePress.done || !(inputs[i].mi.dwFlags & MOUSEEVENTF_LEFTDOWN)) continue;
+    atThePress.done = true;
+    // The press: the page takes the mouse once it has read it (a bounded
+    // wait for that signal, not a pause).
+    for (int tries = 0; tries < 1000 && !(atThePress.pageHeldTheMouse = PageHoldsTheMouse()); ++tries) Sleep(5);
+    const RECT& r = atThePress.changed;
+    SetWindowPos(atThePress.game, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return inserted;
+}
+
+TEST_F(GestureTest, DragWhoseStartIsGoneIsLetGoOffThePage) {
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  struct Case {
+    const char* name;
+    P from, to;  // a drag the rules would take, or refuse, if it were played whole
+    RECT (*change)(const RECT& window, P from, int screenWidth);
+  };
+  const Case cases[] = {
+      // Moved right until the card's start lies 10 px past the screen's
+      // right edge; the old screen point of the start now lies on the page,
+      // near its left edge.
+      {"moved, its start past the screen's edge", Card(6), Card(5),
+       [](const RECT& w, P from, int width) {
+         RECT r = w;
+         OffsetRect(&r, width + 10 - (w.left + from.x), 0);
+         return r;
+       }},
+      // 200 px wider, the top-left corner kept: the start, followed by that
+      // corner, would seem to be where it was.
+      {"resized", Card(1), Card(0, 1),
+       [](const RECT& w, P, int) { return RECT{w.left, w.top, w.right + 200, w.bottom}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const HWND game = SimulatorSession::Get().Window();
+    RECT original{};
+    ASSERT_TRUE(GetWindowRect(game, &original));
+    atThePress = WindowChangeAtThePress{};
+    atThePress.game = game;
+    atThePress.page = FindWindowExA(game, nullptr, "Chrome_RenderWidgetHostHWND", nullptr);
+    ASSERT_NE(atThePress.page, nullptr);
+    atThePress.changed = c.change(original, c.from, screenWidth);
+    const std::vector<TruthCard> boardBefore = Board();
+    const size_t boards = LogEvents(log_, "board").size();
+    const size_t gestures = LogEvents(log_, "gesture").size();
+
+    const SendInputFunction previous = SetSendInputFunction(&SendAndChangeTheWindowAtThePress);
+    const bool played = DragMouse(game, c.from.x, c.from.y, c.to.x, c.to.y, 15, 0, false, 0, 0, 0, 0);
+    const GestureOutcome outcome = LastGestureOutcome();
+    SetSendInputFunction(previous);
+    EXPECT_TRUE(atThePress.pageHeldTheMouse) << "the page never took the press";
+
+    std::vector<std::string> after;
+    for (int i = 0; i < 150 && after.size() <= gestures; ++i) {  // a bound on the wait for the log line
+      after = LogEvents(log_, "gesture");
+      if (after.size() <= gestures) Sleep(20);
+    }
+    RECT now{};
+    GetWindowRect(game, &now);
+    SetWindowPos(game, nullptr, original.left, original.top, original.right - original.left,
+                 original.bottom - original.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(after.size(), gestures + 1) << "the simulator logged no gesture for the drag";
+    const std::string& line = after.back();
+    EXPECT_EQ(LastWord(line, "\"kind\":"), "drag") << line;
+    const std::string result = LastWord(line, "\"result\":");
+    EXPECT_TRUE(result == "returned" || result == "cancelled") << line;
+    // Let go of off the page as it was then (window-relative; the page lies
+    // 8 px in from the frame's sides and bottom, under its 92 px top).
+    const int x2 = NumberMember(line, "x2");
+    const int y2 = NumberMember(line, "y2");
+    const RECT page{sim::PageOffset.x, sim::PageOffset.y, now.right - now.left - sim::PageOffset.x,
+                    now.bottom - now.top - sim::PageOffset.x};
+    EXPECT_FALSE(PtInRect(&page, POINT{x2, y2})) << "dropped on the page at " << x2 << "," << y2;
+    // Nothing moved, and the player is told that the page saw a press.
+    EXPECT_EQ(LogEvents(log_, "board").size(), boards);
+    const std::vector<TruthCard> boardAfter = Board();
+    for (int column = 0; column < 7; ++column)
+      EXPECT_EQ(Pile(boardAfter, TruthCard::Column, column), Pile(boardBefore, TruthCard::Column, column));
+    EXPECT_FALSE(played);
+    EXPECT_EQ(outcome, GestureOutcome::kLetGoEarly);
+  }
 }
 
 // The other screens: their buttons lead on, the end of a game leads to the

@@ -257,6 +257,17 @@ LRESULT BrowserWindow::OnPageMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
       pressed_ = false;
       ReleaseCapture();
       const POINT p = ToPage(lp);
+      // The page holds the mouse from the press on, so a release over the
+      // browser's frame or past it comes here too: off the table, as a drop
+      // nowhere, and nothing it picked up moves.
+      RECT page{};
+      GetClientRect(hwnd, &page);
+      const POINT client{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+      if (!PtInRect(&page, client)) {
+        session_->OnReleasedOffPage(pressPoint_.x, pressPoint_.y, p.x, p.y);
+        Redraw();
+        return 0;
+      }
       if (std::abs(p.x - pressPoint_.x) > kDragThreshold || std::abs(p.y - pressPoint_.y) > kDragThreshold)
         moved_ = true;
       bool changed;

@@ -459,4 +459,9 @@ void GameSession::OnGestureCancelled(int x, int y, bool dragging) {
   LogGesture(dragging ? "drag" : "press", x, y, -1, -1, "cancelled");
 }
 
+void GameSession::OnReleasedOffPage(int x1, int y1, int x2, int y2) {
+  lastClickActed_ = false;
+  LogGesture("drag", x1, y1, x2, y2, "returned");
+}
+
 }  // namespace sim

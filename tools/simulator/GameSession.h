@@ -30,6 +30,9 @@ class GameSession {
   // The page lost the mouse while a button was down (another window took
   // it): the gesture under way ends without effect, the card stays.
   void OnGestureCancelled(int x, int y, bool dragging);
+  // A press let go of off the page (over the browser's frame or beyond it,
+  // the page still holding the mouse): whatever it picked up goes back.
+  void OnReleasedOffPage(int x1, int y1, int x2, int y2);
   // A revealed prize on the choice screen leads on to the reward screen.
   bool RevealPending() const { return scene_.revealedMarker >= 0; }
   bool FinishReveal();
