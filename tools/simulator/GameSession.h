@@ -30,6 +30,10 @@ class GameSession {
   // The page lost the mouse while a button was down (another window took
   // it): the gesture under way ends without effect, the card stays.
   void OnGestureCancelled(int x, int y, bool dragging);
+  // The time stamp of the press the next gesture line reports (the window
+  // system's own, as input hooks see it), so a test can tell which press a
+  // line belongs to.
+  void SetPressTime(unsigned long time) { pressTime_ = time; }
   // A revealed prize on the choice screen leads on to the reward screen.
   bool RevealPending() const { return scene_.revealedMarker >= 0; }
   bool FinishReveal();
@@ -65,6 +69,7 @@ class GameSession {
   std::mt19937 bonusRng_;
   std::uint32_t gameSeed_;
   int gameNumber_ = 0;
+  unsigned long pressTime_ = 0;
   int bonus_ = 0;
   bool gameOver_ = false;
   bool tableDealt_ = false;
