@@ -478,13 +478,24 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
   // Second clicks pressed before the test's move of the game between the
   // clicks returned (hooked before it, or put into the input stream no later
   // than the tick it returned at: the hook's thread may come to an event a
-  // little late): the program had checked before the move began, and no
-  // program can check and press at once. Such a press is not counted
-  // against it, and the drag the page then reads is accepted for that
-  // press only.
+  // little late), or let go of at the press point as the move took it: a
+  // program lets go there only when it read the game's place before the
+  // move, so its check came before the move too (under load a press may
+  // follow its check by many milliseconds). No program can check and press
+  // at once: such a press is not counted against the program, and the drag
+  // the page then reads is accepted for that press only.
   std::vector<HookedEvent> racedPresses;
-  while (GetTickCount() - start < kDisturbRunMs &&
-         (disturber.disturbed[kDoubleClick] < kWantedDoubleClicks || disturber.disturbed[kDrag] < kWantedDrags)) {
+  for (;;) {
+    if (GetTickCount() - start >= kDisturbRunMs ||
+        (disturber.disturbed[kDoubleClick] >= kWantedDoubleClicks && disturber.disturbed[kDrag] >= kWantedDrags))
+      disturber.active = false;
+    // The last loss is seen through like every other: the game is given
+    // back only once the gesture under way has ended (given back at once,
+    // a drag the program had not yet found lost plays on to its end).
+    if (!disturber.active) {
+      hook.RunOnHookThread([] {});  // a reaction under way on the hook's thread has finished
+      if (!disturber.lost && !disturber.pending) break;
+    }
     ASSERT_TRUE(play.Program().IsRunning());
     if (disturber.pending) disturber.MoveIfTheClickWasRead();
     if (disturber.lost) {
@@ -514,7 +525,11 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
       const size_t from = racedUpTo > 0 ? std::min<size_t>(disturber.moveAskedAt, at) : at;
       for (size_t i = from; i < e.size(); ++i) {
         if (!IsButtonDown(e[i].message)) continue;
-        if (racedUpTo > 0 && (i < racedUpTo || static_cast<LONG>(e[i].time - returnedTick) <= 0)) {
+        const HookedEvent* release = ReleaseAfter(e, i + 1);
+        const bool letGoWhereTheMoveTookIt =
+            release != nullptr && Near(release->point, POINT{e[i].point.x + kMovedByPx, e[i].point.y});
+        if (racedUpTo > 0 &&
+            (i < racedUpTo || static_cast<LONG>(e[i].time - returnedTick) <= 0 || letGoWhereTheMoveTookIt)) {
           disturber.Note("second press at event %zu raced the move", i);
           racedPresses.push_back(e[i]);
         } else {
@@ -531,8 +546,6 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
     }
     Sleep(1);  // a move asked for by the hook is due within a few ms
   }
-  disturber.active = false;
-  if (disturber.lost) hook.RunOnHookThread([&] { disturber.GiveBack(); });
   // It plays on once left alone.
   const size_t calmAt = LogEvents(options.simulatorLog, "gesture").size();
   EXPECT_GT(WaitForNextGesture(options.simulatorLog, calmAt), calmAt) << "no play after the last disturbance";
@@ -597,16 +610,18 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
   // gets it (it goes where the cursor is when the page's turn comes) and
   // logs nothing: the card was not touched. A window that comes up without
   // the focus takes the game away only where it lies under the cursor: when
-  // none of the drag's events after it came up lay on it (the window
+  // none of the drag's own events after it came up lay on it (the window
   // system's own hit test still found the game there), nothing was lost and
-  // the drag plays on as meant.
+  // the drag plays on as meant. The window system's own moves do not count:
+  // they come at the point it last knew, which is not the drag's.
   int givenUp = 0, droppedAtStart = 0, coverNeverUnder = 0, neverRead = 0, readLate = 0;
   for (const LostDrag& d : disturber.lostDrags) {
     SCOPED_TRACE(kLossNames[static_cast<int>(d.loss)]);
     const HookedEvent* release = ReleaseAfter(events, d.eventsAt);
     if (d.loss == Loss::kQuietCover && release) {
       bool coverSeen = false;
-      for (const HookedEvent* e = &events[d.eventsAt]; e <= release; ++e) coverSeen |= e->topWindow != game;
+      for (const HookedEvent* e = &events[d.eventsAt]; e <= release; ++e)
+        coverSeen |= Injected(*e) && e->topWindow != game;
       if (!coverSeen) {
         ++coverNeverUnder;
         continue;
