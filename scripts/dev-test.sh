@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1; regex=$2; shift 2
-targets=()
+targets=(--target desktop_holder)
 for t in "$@"; do targets+=(--target "$t"); done
 BUILD_DIR=$build "$root/scripts/build.sh" "${targets[@]}"
 source "$root/scripts/wine-session.sh"

@@ -56,12 +56,21 @@ session_start() {
 session_start_wine() {
   trap session_stop EXIT
   mkdir -p "$WINEPREFIX"
+  # The persistent server comes first: any Wine program started before it
+  # (the prefix's creation included) starts a server of its own that ends
+  # soon after its last program, and "wineserver -p" cannot turn a running
+  # server persistent. Without it every test that starts while no other runs
+  # starts a new server and Wine's services, and they hold that test's
+  # output open (CTest waits for it) for as long as other tests keep them.
+  if ! "$wineserver_bin" -p >/dev/null 2>&1; then
+    echo "session: a Wine server already runs for $WINEPREFIX (another session on this build folder?)" >&2
+    return 1
+  fi
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
     echo "session: creating the Wine prefix (once, about 10 s)"
     "$wine_bin" wineboot -i >/dev/null 2>&1 || true
   fi
   session_install_fonts
-  "$wineserver_bin" -p >/dev/null 2>&1 || true
   # Without a window manager, Wine waits 2 s for one whenever a managed
   # top-level window is hidden or destroyed; unmanaged windows close at once.
   "$wine_bin" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null || true
@@ -69,6 +78,37 @@ session_start_wine() {
   # a service started by the first test would hold that test's output pipe
   # open and CTest would wait for it until the timeout.
   "$wine_bin" wineboot >/dev/null 2>&1 </dev/null || true
+  session_hold_desktop
+}
+
+# Wine starts the desktop's process (explorer) for the first program that
+# needs the desktop and hands it that program's error output; it ends only
+# once the desktop has had no other user for a second. A test that started it
+# would keep CTest waiting on its output until every other test had left the
+# desktop, past CTest's time limit on a busy machine. A program of our own
+# holds the desktop from here to the session's end, its output pointed at
+# nothing. Without it built (a build of some targets only) the session goes
+# on as before.
+session_hold_desktop() {
+  local holder=$build/tools/desktop_holder/desktop_holder.exe ready
+  if [[ ! -f $holder ]]; then
+    echo "session: $holder is not built; a test may then wait for the desktop's process to end" >&2
+    return 0
+  fi
+  ready=$(mktemp)
+  "$wine_bin" "$holder" >"$ready" 2>/dev/null </dev/null &
+  disown
+  local _
+  for _ in $(seq 300); do
+    grep -q "desktop held" "$ready" && break
+    sleep 0.1
+  done
+  if ! grep -q "desktop held" "$ready"; then
+    rm -f "$ready"
+    echo "session: the desktop holder did not report (no desktop after 30 s)" >&2
+    return 1
+  fi
+  rm -f "$ready"
 }
 
 # Wine does not find the fonts it ships (Debian: fonts-wine) from this

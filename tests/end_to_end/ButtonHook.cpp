@@ -99,7 +99,7 @@ LRESULT CALLBACK ButtonHook::Procedure(int code, WPARAM wParam, LPARAM lParam) {
     const auto* info = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
     const HWND under = WindowFromPoint(info->pt);
     const HookedEvent event{wParam, info->pt, under ? GetAncestor(under, GA_ROOT) : nullptr,
-                            GetTickCount()};
+                            GetTickCount(), info->flags, info->time};
     {
       std::lock_guard<std::mutex> lock(self->mutex_);
       self->events_.push_back(event);

@@ -18,7 +18,9 @@ struct HookedEvent {
   WPARAM message;   // WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, ...
   POINT point;
   HWND topWindow;   // the top-level window under the point when it arrived
-  DWORD tick;
+  DWORD tick;       // when the hook saw it
+  DWORD flags;      // the hook's LLMHF_ flags (injected or not)
+  DWORD time;       // the event's own time stamp: when it was put into the input stream
 };
 
 class ButtonHook {

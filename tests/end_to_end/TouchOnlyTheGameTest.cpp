@@ -8,10 +8,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstdio>
+#include <fstream>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ButtonHook.h"
@@ -145,10 +150,61 @@ struct LostDrag {
   Loss loss;
   POINT start;          // where its button went down
   size_t eventsAt;      // hooked events up to the one that took the game away
-  size_t gesturesAt;    // gestures the simulator had logged by then
+  DWORD pressTime;      // its press's own time stamp, which the page's line for it reports
 };
 
 Loss NextLoss(Loss loss) { return static_cast<Loss>((static_cast<int>(loss) + 1) % kLossCount); }
+
+// Reading the hooked events. The window system adds moves of its own: where
+// the window under the cursor changes, at the point it last knew, which need
+// not be the cursor's (not injected), and right after each release, at its
+// point (injected with it). Neither is the program's.
+constexpr size_t kNoEvent = static_cast<size_t>(-1);
+
+bool Near(const POINT& a, const POINT& b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
+bool Injected(const HookedEvent& e) { return (e.flags & LLMHF_INJECTED) != 0; }
+
+// Walking back from a press over the moves that kept the cursor on its
+// point and the window system's own moves: the event reached (kNoEvent at
+// the start). For a double click's second press it is the first click's
+// release at the same point; for a first press, what came before the
+// gesture.
+size_t BeforePressMoves(const std::vector<HookedEvent>& e, size_t press) {
+  for (size_t i = press; i-- > 0;) {
+    if (e[i].message != WM_MOUSEMOVE) return i;
+    if (Injected(e[i]) && !Near(e[i].point, e[press].point)) return i;
+  }
+  return kNoEvent;
+}
+
+bool IsSecondPress(const std::vector<HookedEvent>& e, size_t press) {
+  const size_t before = BeforePressMoves(e, press);
+  return before != kNoEvent && IsButtonUp(e[before].message) && Near(e[before].point, e[press].point);
+}
+
+// Where the cursor rested before a first press's gesture moved it: the
+// program puts it back there when the gesture ends.
+POINT RestPointBefore(const std::vector<HookedEvent>& e, size_t press) {
+  const size_t before = BeforePressMoves(e, press);
+  return before == kNoEvent ? POINT{-1, -1} : e[before].point;
+}
+
+// When the program moved the cursor to a first press's point.
+DWORD GestureMoveTick(const std::vector<HookedEvent>& e, size_t press) {
+  const size_t before = BeforePressMoves(e, press);
+  for (size_t i = before == kNoEvent ? 0 : before + 1; i < press; ++i)
+    if (Injected(e[i]) && Near(e[i].point, e[press].point)) return e[i].tick;
+  return e[press].tick;
+}
+
+// A move the program made: injected, and to somewhere else than the last
+// injected event (the window system's move after a release stays there).
+bool IsProgramMove(const std::vector<HookedEvent>& e, size_t i) {
+  if (e[i].message != WM_MOUSEMOVE || !Injected(e[i])) return false;
+  for (size_t j = i; j-- > 0;)
+    if (Injected(e[j])) return !Near(e[j].point, e[i].point);
+  return true;
+}
 
 struct Disturber {
   ButtonHook* hook = nullptr;
@@ -163,6 +219,11 @@ struct Disturber {
   size_t pendingLogged = 0;           // gestures logged before that click
   DWORD pendingTick = 0;              // when its release came
   std::atomic<size_t> lostAt{0};      // hooked events up to the one that took it away
+  // A move between two clicks is made on the test's thread: the hooked
+  // events when it returned (0 for every other loss) and the tick then.
+  size_t moveReturnedAt = 0;
+  DWORD moveReturnedTick = 0;
+  std::atomic<size_t> moveAskedAt{0};  // hooked events up to the first click's release
   POINT restPoint{};                  // where the cursor was before that gesture: it goes back there
   std::atomic<int> disturbed[kKinds]{};
   int byLoss[kKinds][kLossCount] = {};
@@ -170,12 +231,21 @@ struct Disturber {
   int lateClicks = 0;                 // first clicks the page read too late to move the game
   Loss nextLoss[kKinds] = {Loss::kFocusCover, Loss::kMinimise};
   bool skip[kKinds] = {false, false};  // every other gesture is left alone, so the game goes on
+  mutable std::mutex journalMutex;
+  std::vector<std::string> journal;   // what the test did and when, for a failed run's dump
 
-  // The cursor rested at the point of the event before the gesture's first
-  // move, which comes right before its press.
-  void NoteRest(const std::vector<HookedEvent>& e, size_t pressIndex) {
-    restPoint = pressIndex >= 2 ? e[pressIndex - 2].point : POINT{-1, -1};
+  void Note(const char* format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    const size_t events = hook ? hook->Events().size() : 0;
+    std::lock_guard<std::mutex> lock(journalMutex);
+    journal.push_back(std::to_string(GetTickCount()) + " @" + std::to_string(events) + " " + text);
   }
+
+  void NoteRest(const std::vector<HookedEvent>& e, size_t pressIndex) { restPoint = RestPointBefore(e, pressIndex); }
 
   void TakeAway(Loss loss, Kind kind) {
     switch (loss) {
@@ -198,6 +268,8 @@ struct Disturber {
       case Loss::kCount:
         break;
     }
+    Note("took %s away: %s (lost at event %zu, rest point %ld,%ld)", kind == kDoubleClick ? "double click" : "drag",
+         kLossNames[static_cast<int>(loss)], lostAt.load(), restPoint.x, restPoint.y);
     ++byLoss[kind][static_cast<int>(loss)];
     ++disturbed[kind];
     nextLoss[kind] = NextLoss(loss);
@@ -210,13 +282,15 @@ struct Disturber {
     lostAt = e.size();
     const HookedEvent& now = e.back();
     const HookedEvent& before = e[e.size() - 2];
-    // The first release of a double click: pressed 20 ms after the cursor
-    // arrived, released without a move.
-    if (now.message == WM_LBUTTONUP && before.message == WM_LBUTTONDOWN && e.size() >= 3 &&
-        e[e.size() - 3].message == WM_MOUSEMOVE && before.tick - e[e.size() - 3].tick >= kDoubleClickPressDelayMs) {
+    // The first release of a double click: a first press (not the second
+    // of a double click) made 20 ms after the cursor arrived, released
+    // without a move.
+    const size_t press = e.size() - 2;
+    if (now.message == WM_LBUTTONUP && before.message == WM_LBUTTONDOWN && !IsSecondPress(e, press) &&
+        before.tick - GestureMoveTick(e, press) >= kDoubleClickPressDelayMs) {
       skip[kDoubleClick] = !skip[kDoubleClick];
       if (!skip[kDoubleClick]) return;
-      NoteRest(e, e.size() - 2);
+      NoteRest(e, press);
       if (nextLoss[kDoubleClick] == Loss::kMove) {
         MoveOnceTheClickIsRead();
         return;
@@ -224,8 +298,9 @@ struct Disturber {
       TakeAway(nextLoss[kDoubleClick], kDoubleClick);
       return;
     }
-    // A drag: the button down and the cursor moved a few times since.
-    if (now.message != WM_MOUSEMOVE) return;
+    // A drag: the button down and the cursor moved by the program a few
+    // times since.
+    if (!IsProgramMove(e, e.size() - 1)) return;
     int moves = 0;
     for (size_t i = e.size(); i-- > 0;) {
       if (e[i].message == WM_LBUTTONDOWN) {
@@ -234,13 +309,13 @@ struct Disturber {
           if (!skip[kDrag]) return;
           NoteRest(e, i);
           const Loss loss = nextLoss[kDrag];
-          lostDrags.push_back(LostDrag{loss, e[i].point, e.size(), LogEvents(simulatorLog, "gesture").size()});
+          lostDrags.push_back(LostDrag{loss, e[i].point, e.size(), e[i].time});
           TakeAway(loss, kDrag);
         }
         return;
       }
       if (e[i].message != WM_MOUSEMOVE) return;
-      ++moves;
+      moves += IsProgramMove(e, i);
     }
   }
 
@@ -249,6 +324,8 @@ struct Disturber {
   // second press. The test's thread does it, so that the hook's thread stays
   // free to pass the release on.
   void MoveOnceTheClickIsRead() {
+    Note("move asked for");
+    moveAskedAt = hook->Events().size();
     pendingLogged = LogEvents(simulatorLog, "gesture").size();
     pendingTick = GetTickCount();
     pending = true;
@@ -263,7 +340,10 @@ struct Disturber {
     if (read && active) {
       lostAt = hook->Events().size();
       TakeAway(Loss::kMove, kDoubleClick);
+      moveReturnedTick = GetTickCount();
+      moveReturnedAt = hook->Events().size();
     } else {
+      Note("click read too late");
       ++lateClicks;
     }
     pending = false;
@@ -277,6 +357,7 @@ struct Disturber {
     if (IsIconic(game)) ShowWindow(game, SW_RESTORE);
     SetWindowPos(game, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetForegroundWindow(game);
+    Note("gave back");
     lost = false;
   }
 };
@@ -296,6 +377,45 @@ HWND MakeCover(const RECT& over, DWORD extendedStyle) {
   return cover;
 }
 
+const char* MessageName(WPARAM message) {
+  switch (message) {
+    case WM_MOUSEMOVE: return "move";
+    case WM_LBUTTONDOWN: return "DOWN";
+    case WM_LBUTTONUP: return "UP";
+    default: return "other";
+  }
+}
+
+// A failed run leaves what it saw beside the test: every hooked event, what
+// the test did and when, and the simulator's log.
+struct RunDump {
+  const ButtonHook& hook;
+  const Disturber& disturber;
+  std::string simulatorLog;
+  ~RunDump() {
+    if (!::testing::Test::HasFailure()) return;
+    std::ofstream out("touch_disturb_dump.txt");
+    const std::vector<HookedEvent> events = hook.Events();
+    for (size_t i = 0; i < events.size(); ++i) {
+      const HookedEvent& e = events[i];
+      const char* under = e.topWindow == disturber.game         ? "game"
+                          : e.topWindow == disturber.focusCover ? "focus cover"
+                          : e.topWindow == disturber.quietCover ? "quiet cover"
+                                                                : "other";
+      out << i << " " << e.tick << " " << MessageName(e.message) << " " << e.point.x << "," << e.point.y << " "
+          << under << (e.flags & LLMHF_INJECTED ? " injected" : "") << " t" << e.time << "\n";
+    }
+    out << "journal:\n";
+    {
+      std::lock_guard<std::mutex> lock(disturber.journalMutex);
+      for (const std::string& line : disturber.journal) out << line << "\n";
+    }
+    out << "simulator log:\n";
+    for (const std::string& line : WholeLogLines(simulatorLog)) out << line << "\n";
+    std::fprintf(stderr, "dumped the run to touch_disturb_dump.txt\n");
+  }
+};
+
 // The hooked release that ended a lost drag: the first one after the loss.
 const HookedEvent* ReleaseAfter(const std::vector<HookedEvent>& events, size_t from) {
   for (size_t i = from; i < events.size(); ++i)
@@ -308,6 +428,13 @@ int NumberMember(const std::string& line, const char* name) {
   const std::string key = std::string("\"") + name + "\":";
   const size_t at = line.find(key);
   return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size());
+}
+
+// A time stamp member of a log line, or 0 when absent.
+DWORD TimeMember(const std::string& line, const char* name) {
+  const std::string key = std::string("\"") + name + "\":";
+  const size_t at = line.find(key);
+  return at == std::string::npos ? 0 : static_cast<DWORD>(std::strtoul(line.c_str() + at + key.size(), nullptr, 10));
 }
 
 // A drag logged with its drop on its own start (within the pixel that
@@ -342,22 +469,44 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
   });
   ASSERT_NE(disturber.focusCover, nullptr);
   ASSERT_NE(disturber.quietCover, nullptr);
+  RunDump dump{hook, disturber, options.simulatorLog};
   ASSERT_TRUE(play.StartAutoPlay());
 
   const DWORD start = GetTickCount();
   int autoPlayRestarts = 0;
   int pressesWhileLost = 0;  // between taking the game away and the gesture's end
-  while (GetTickCount() - start < kDisturbRunMs &&
-         (disturber.disturbed[kDoubleClick] < kWantedDoubleClicks || disturber.disturbed[kDrag] < kWantedDrags)) {
+  // Second clicks pressed before the test's move of the game between the
+  // clicks returned (hooked before it, or put into the input stream no later
+  // than the tick it returned at: the hook's thread may come to an event a
+  // little late), or let go of at the press point as the move took it: a
+  // program lets go there only when it read the game's place before the
+  // move, so its check came before the move too (under load a press may
+  // follow its check by many milliseconds). No program can check and press
+  // at once: such a press is not counted against the program, and the drag
+  // the page then reads is accepted for that press only.
+  std::vector<HookedEvent> racedPresses;
+  for (;;) {
+    if (GetTickCount() - start >= kDisturbRunMs ||
+        (disturber.disturbed[kDoubleClick] >= kWantedDoubleClicks && disturber.disturbed[kDrag] >= kWantedDrags))
+      disturber.active = false;
+    // The last loss is seen through like every other: the game is given
+    // back only once the gesture under way has ended (given back at once,
+    // a drag the program had not yet found lost plays on to its end).
+    if (!disturber.active) {
+      hook.RunOnHookThread([] {});  // a reaction under way on the hook's thread has finished
+      if (!disturber.lost && !disturber.pending) break;
+    }
     ASSERT_TRUE(play.Program().IsRunning());
     if (disturber.pending) disturber.MoveIfTheClickWasRead();
     if (disturber.lost) {
-      // The gesture under way ends with its button up and the cursor put
-      // back where it rested. The window system adds moves of its own when
-      // the window under the cursor changes, at times at the point it last
-      // knew, which may be that rest point: a move there while the button is
-      // still down is not the end, and the game must not be given back yet.
+      // The gesture under way ends with its button up and the program's
+      // own move back to where the cursor rested. The window system's moves
+      // (when the window under the cursor changes, at the point it last
+      // knew, often that very rest point) are not the end: the game must
+      // not be given back before the program is done with it.
       const size_t at = disturber.lostAt;
+      const size_t racedUpTo = std::exchange(disturber.moveReturnedAt, 0);
+      const DWORD returnedTick = disturber.moveReturnedTick;
       const POINT rest = disturber.restPoint;
       const bool ended = WaitUntil(
           [&] {
@@ -365,16 +514,28 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
             int held = 0;
             for (size_t i = 0; i < e.size(); ++i) {
               held += IsButtonDown(e[i].message) ? 1 : IsButtonUp(e[i].message) ? -1 : 0;
-              if (i >= at && held <= 0 && e[i].message == WM_MOUSEMOVE &&
-                  std::abs(e[i].point.x - rest.x) <= 1 && std::abs(e[i].point.y - rest.y) <= 1)
-                return true;
+              if (i >= at && held <= 0 && Near(e[i].point, rest) && IsProgramMove(e, i)) return true;
             }
             return false;
           },
           kGestureEndWaitMs, 5);
       EXPECT_TRUE(ended) << "the cursor did not go back after a gesture was cut short";
       const std::vector<HookedEvent> e = hook.Events();
-      for (size_t i = at; i < e.size(); ++i) pressesWhileLost += IsButtonDown(e[i].message);
+      // The second press may come even before the move began.
+      const size_t from = racedUpTo > 0 ? std::min<size_t>(disturber.moveAskedAt, at) : at;
+      for (size_t i = from; i < e.size(); ++i) {
+        if (!IsButtonDown(e[i].message)) continue;
+        const HookedEvent* release = ReleaseAfter(e, i + 1);
+        const bool letGoWhereTheMoveTookIt =
+            release != nullptr && Near(release->point, POINT{e[i].point.x + kMovedByPx, e[i].point.y});
+        if (racedUpTo > 0 &&
+            (i < racedUpTo || static_cast<LONG>(e[i].time - returnedTick) <= 0 || letGoWhereTheMoveTookIt)) {
+          disturber.Note("second press at event %zu raced the move", i);
+          racedPresses.push_back(e[i]);
+        } else {
+          ++pressesWhileLost;
+        }
+      }
       hook.RunOnHookThread([&] { disturber.GiveBack(); });
     }
     // Losing the game window altogether ends auto-play, as it should; the
@@ -385,8 +546,6 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
     }
     Sleep(1);  // a move asked for by the hook is due within a few ms
   }
-  disturber.active = false;
-  if (disturber.lost) hook.RunOnHookThread([&] { disturber.GiveBack(); });
   // It plays on once left alone.
   const size_t calmAt = LogEvents(options.simulatorLog, "gesture").size();
   EXPECT_GT(WaitForNextGesture(options.simulatorLog, calmAt), calmAt) << "no play after the last disturbance";
@@ -418,20 +577,51 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
   EXPECT_EQ(downs, ups) << "a button left down";
   EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
 
+  const std::vector<std::string> gestures = LogEvents(options.simulatorLog, "gesture");
+  // The page's line for a press, found by the press's own time stamp; none
+  // when the page never read the press.
+  const auto lineOfPress = [&](DWORD pressTime) -> const std::string* {
+    for (const std::string& line : gestures)
+      if (TimeMember(line, "press_time") == pressTime) return &line;
+    return nullptr;
+  };
+  // A press made on the game before the test moved it, read by the page
+  // only after the move: the page reads a drag from that press on the page
+  // as moved, exactly the moved distance back to where it was pressed on
+  // the page as it was, where the program let go. The page's own lag
+  // decides it, not the program; accepted for that press only.
+  std::vector<const std::string*> racedLines;
+  const auto readAfterTheMove = [&](const HookedEvent& press) {
+    const std::string* line = lineOfPress(press.time);
+    if (line == nullptr || JsonMember(*line, "kind") != "drag") return false;
+    const int x2 = NumberMember(*line, "x2"), y2 = NumberMember(*line, "y2");
+    if (x2 != press.point.x - gameRect.left || y2 != press.point.y - gameRect.top ||
+        NumberMember(*line, "x") != x2 - kMovedByPx || NumberMember(*line, "y") != y2)
+      return false;
+    racedLines.push_back(line);
+    return true;
+  };
+  int racedDrags = 0;
+  for (const HookedEvent& press : racedPresses) racedDrags += readAfterTheMove(press);
+
   // Every drag given up ends on the game as a card put back: the page lost
   // the mouse (cancelled), or the card was let go of on its own place. A
-  // window that comes up without the focus takes the game away only where
-  // it lies under the cursor: when none of the drag's events after it came
-  // up lay on it (the window system's own hit test still found the game
-  // there), nothing was lost and the drag plays on as meant.
-  const std::vector<std::string> gestures = LogEvents(options.simulatorLog, "gesture");
-  int givenUp = 0, droppedAtStart = 0, coverNeverUnder = 0;
+  // page that had not read the press when the game was taken away never
+  // gets it (it goes where the cursor is when the page's turn comes) and
+  // logs nothing: the card was not touched. A window that comes up without
+  // the focus takes the game away only where it lies under the cursor: when
+  // none of the drag's own events after it came up lay on it (the window
+  // system's own hit test still found the game there), nothing was lost and
+  // the drag plays on as meant. The window system's own moves do not count:
+  // they come at the point it last knew, which is not the drag's.
+  int givenUp = 0, droppedAtStart = 0, coverNeverUnder = 0, neverRead = 0, readLate = 0;
   for (const LostDrag& d : disturber.lostDrags) {
     SCOPED_TRACE(kLossNames[static_cast<int>(d.loss)]);
     const HookedEvent* release = ReleaseAfter(events, d.eventsAt);
     if (d.loss == Loss::kQuietCover && release) {
       bool coverSeen = false;
-      for (const HookedEvent* e = &events[d.eventsAt]; e <= release; ++e) coverSeen |= e->topWindow != game;
+      for (const HookedEvent* e = &events[d.eventsAt]; e <= release; ++e)
+        coverSeen |= Injected(*e) && e->topWindow != game;
       if (!coverSeen) {
         ++coverNeverUnder;
         continue;
@@ -439,25 +629,44 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
     }
     ++givenUp;
     const POINT startNow{d.start.x + (d.loss == Loss::kMove ? kMovedByPx : 0), d.start.y};
-    if (release && std::abs(release->point.x - startNow.x) <= 1 && std::abs(release->point.y - startNow.y) <= 1)
-      ++droppedAtStart;
-    ASSERT_LT(d.gesturesAt, gestures.size()) << "the simulator logged nothing for a drag given up";
-    const std::string& ended = gestures[d.gesturesAt];
-    const std::string result = JsonMember(ended, "result");
-    EXPECT_EQ(JsonMember(ended, "kind"), "drag") << ended;
-    EXPECT_TRUE(result == "cancelled" || (result == "returned" && DroppedWherePicked(ended))) << ended;
+    if (release && Near(release->point, startNow)) ++droppedAtStart;
+    const std::string* ended = lineOfPress(d.pressTime);
+    if (ended == nullptr) {
+      ++neverRead;
+      continue;
+    }
+    if (d.loss == Loss::kMove && readAfterTheMove(HookedEvent{WM_LBUTTONDOWN, d.start, game, 0, 0, d.pressTime})) {
+      ++readLate;
+      continue;
+    }
+    // Ended before the cursor had gone 4 px from the press, a cancelled
+    // drag is logged as a press.
+    const std::string kind = JsonMember(*ended, "kind"), result = JsonMember(*ended, "result");
+    EXPECT_TRUE(kind == "drag" || (kind == "press" && result == "cancelled")) << *ended;
+    EXPECT_TRUE(result == "cancelled" || (result == "returned" && DroppedWherePicked(*ended))) << *ended;
   }
   // Let go of where it was pressed, on the game as it then was.
   EXPECT_EQ(droppedAtStart, givenUp);
   const SimulatorLogSummary sim = play.SimulatorSummary();
-  for (const std::string& line : sim.illegalLines) ADD_FAILURE() << "refused: " << line;
+  int illegal = 0;
+  for (const std::string& line : sim.illegalLines) {
+    bool raced = false;
+    for (const std::string* r : racedLines) raced |= *r == line;
+    if (raced) continue;
+    ++illegal;
+    ADD_FAILURE() << "refused: " << line;
+  }
   const int downsOffTheGame = downsElsewhere + pressesWhileLost;
-  EXPECT_EQ(sim.illegal, 0);
+  EXPECT_EQ(illegal, 0);
   EXPECT_EQ(downsOffTheGame, 0) << "presses on another window or after the game was taken away";
   EXPECT_GT(givenUp, 0);
 
   std::printf("lost gestures: drags given up %d, dropped at their start %d, illegal moves %d, downs off the game %d\n",
-              givenUp, droppedAtStart, sim.illegal, downsOffTheGame);
+              givenUp, droppedAtStart, illegal, downsOffTheGame);
+  if (!racedPresses.empty() || neverRead > 0 || readLate > 0)
+    std::printf("second presses that raced the move between two clicks: %zu (%d read as the moved drag); "
+                "drags given up whose press the page never read: %d, read only after the game moved: %d\n",
+                racedPresses.size(), racedDrags, neverRead, readLate);
   if (coverNeverUnder > 0)
     std::printf("drags whose quiet cover never lay under the cursor: %d\n", coverNeverUnder);
   std::fprintf(stderr,

@@ -236,6 +236,7 @@ LRESULT BrowserWindow::OnPageMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
       // A press whose release never came (it went to another window that
       // had the mouse) ends here, as a browser ends it.
       CancelGesture();
+      session_->SetPressTime(static_cast<unsigned long>(GetMessageTime()));
       // Taken before the press counts: taking the mouse again while the
       // page still holds it reports a capture change to the page itself.
       SetCapture(hwnd);

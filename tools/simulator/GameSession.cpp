@@ -255,7 +255,7 @@ void GameSession::LogGesture(const char* kind, int x, int y, int x2, int y2, con
                   ",\"x\":" + std::to_string(x + PageOffset.x) + ",\"y\":" + std::to_string(y + PageOffset.y);
   if (x2 != -1 || y2 != -1)
     s += ",\"x2\":" + std::to_string(x2 + PageOffset.x) + ",\"y2\":" + std::to_string(y2 + PageOffset.y);
-  s += ",\"result\":" + JsonString(result);
+  s += ",\"result\":" + JsonString(result) + ",\"press_time\":" + std::to_string(pressTime_);
   log_.Write("gesture", s);
 }
 

@@ -33,6 +33,10 @@ class GameSession {
   // A press let go of off the page (over the browser's frame or beyond it,
   // the page still holding the mouse): whatever it picked up goes back.
   void OnReleasedOffPage(int x1, int y1, int x2, int y2);
+  // The time stamp of the press the next gesture line reports (the window
+  // system's own, as input hooks see it), so a test can tell which press a
+  // line belongs to.
+  void SetPressTime(unsigned long time) { pressTime_ = time; }
   // A revealed prize on the choice screen leads on to the reward screen.
   bool RevealPending() const { return scene_.revealedMarker >= 0; }
   bool FinishReveal();
@@ -68,6 +72,7 @@ class GameSession {
   std::mt19937 bonusRng_;
   std::uint32_t gameSeed_;
   int gameNumber_ = 0;
+  unsigned long pressTime_ = 0;
   int bonus_ = 0;
   bool gameOver_ = false;
   bool tableDealt_ = false;
