@@ -90,7 +90,7 @@ void ZorvikDisplay::OnPaint() {
   const int element = ChooseElementPicture(state_, positions_, markers_[0]);
   if (element >= 0) {
     const CTransBmp& snapshot = ElementSnapshots[element];
-    DrawKept(dc, snapshot_, snapshot, snapshot.ChangeStamp(), snapshot.GetSize(), positions_[element]);
+    DrawKept(dc, snapshot_, snapshot, snapshot.HandleStamp(), snapshot.GetSize(), positions_[element]);
   } else if (DisplayCapture) {
     const TableScale scale = ScaleForCapture(DisplayCaptureRect);
     if (scale.valid)
@@ -102,7 +102,7 @@ void ZorvikDisplay::OnPaint() {
   blink_.OnPaint(markers_, AlwaysHint, draw);
   for (int i = 0; i < kMarkerCount; ++i)
     if (draw[i])
-      DrawKept(dc, marker_, markerPicture_, markerPicture_.ChangeStamp(), markerPicture_.GetSize(),
+      DrawKept(dc, marker_, markerPicture_, markerPicture_.HandleStamp(), markerPicture_.GetSize(),
                POINT{shown[i].x - kMarkerHalf, shown[i].y - kMarkerHalf});
 }
 
