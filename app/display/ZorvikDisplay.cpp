@@ -1,8 +1,8 @@
 #include "ZorvikDisplay.h"
 
 #include "CBufferDC.h"
-#include "GdiOwners.h"
 #include "EngineHandover.h"
+#include "GdiOwners.h"
 #include "InterfaceResources.h"
 #include "ScreenObjects.h"
 #include "Settings.h"

@@ -2,6 +2,7 @@
 // DC that shows a repaint only all at once.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "CTransBmp.h"
 #include "GdiOwners.h"
 #include "InterfaceResources.h"
+#include "OffScreenSurface.h"
 #include "PixelImage.h"
 #include "ScreenHelpers.h"
 
@@ -151,10 +153,19 @@ class BufferedWindow : public CWnd {
   COLORREF onWindowWhilePainting = CLR_INVALID;
   bool derivesFromPaintDc = false;
   CTransBmp marker;
+  // When set, the paints draw into this kept buffer.
+  OffScreenSurface* keptBuffer = nullptr;
+  // The buffer's background colour as each paint found it (each paint
+  // changes it).
+  COLORREF backgroundFound = CLR_INVALID;
 
  protected:
   void OnPaint() override {
-    CBufferDC dc(this);
+    std::unique_ptr<CBufferDC> buffered =
+        keptBuffer ? std::make_unique<CBufferDC>(this, *keptBuffer) : std::make_unique<CBufferDC>(this);
+    CBufferDC& dc = *buffered;
+    backgroundFound = ::GetBkColor(dc.GetSafeHdc());
+    ::SetBkColor(dc.GetSafeHdc(), colour);
     derivesFromPaintDc = dc.GetRuntimeClass()->IsDerivedFrom(&CPaintDC::classCPaintDC) &&
                          std::string(dc.GetRuntimeClass()->m_lpszClassName) == "CBufferDC";
     RECT client{};
@@ -202,4 +213,30 @@ TEST(BufferedPaint, NoGdiObjectLeaksOverAThousandPaints) {
   }
   EXPECT_EQ(gdi::LiveObjects(), before);
   EXPECT_EQ(WindowPixel(window, 59, 39), RGB(999 % 256, 0, 0));
+}
+
+TEST(BufferedPaint, AKeptBufferIsMadeOncePerSizeAndEachPaintFindsAFreshDc) {
+  BufferedWindow window;
+  OffScreenSurface kept;
+  window.keptBuffer = &kept;
+  for (int paint = 0; paint < 50; ++paint) {
+    window.colour = RGB(paint, 0, 0);
+    window.Invalidate(FALSE);
+    window.UpdateWindow();
+    // A fresh DC's background colour, not the one the last paint left.
+    EXPECT_EQ(window.backgroundFound, RGB(255, 255, 255)) << "paint " << paint;
+  }
+  EXPECT_EQ(kept.BitmapsMade(), 1u);
+  EXPECT_EQ(WindowPixel(window, 59, 39), RGB(49, 0, 0));
+
+  // Another size: one new buffer of the new size.
+  ::SetWindowPos(window, nullptr, 0, 0, 80, 50, SWP_NOMOVE | SWP_NOZORDER);
+  window.colour = RGB(0, 90, 0);
+  window.Invalidate(FALSE);
+  window.UpdateWindow();
+  window.Invalidate(FALSE);
+  window.UpdateWindow();
+  EXPECT_EQ(kept.BitmapsMade(), 2u);
+  EXPECT_EQ(kept.Width(), 80);
+  EXPECT_EQ(WindowPixel(window, 79, 49), RGB(0, 90, 0));
 }
