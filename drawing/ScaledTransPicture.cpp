@@ -32,12 +32,15 @@ gdi::MemoryDc HoldingDc(HDC reference, HBITMAP bitmap) {
   return dc;
 }
 
+// Pure white as a 32-bit pixel, its fourth byte 0.
+constexpr uint32_t kWhitePixel = 0x00FFFFFFu;
+
 // The mask of 32-bit colours written over a 32-bit section's pixels: white
-// (0x00FFFFFF) where the colour is pure white, black elsewhere. Returns in
+// where the colour is pure white, black elsewhere. Returns in
 // *changed whether any pixel of the section changed. False when a fourth
 // byte is not 0: GDI's own conversion is not the same everywhere for those.
 bool WriteWhiteMask(const uint32_t* colours, size_t count, uint32_t* mask, bool* changed) {
-  const __m128i white = _mm_set1_epi32(0x00FFFFFF);
+  const __m128i white = _mm_set1_epi32(static_cast<int>(kWhitePixel));
   __m128i fourthBytes = _mm_setzero_si128();
   __m128i differs = _mm_setzero_si128();
   size_t i = 0;
@@ -57,7 +60,7 @@ bool WriteWhiteMask(const uint32_t* colours, size_t count, uint32_t* mask, bool*
   uint32_t difference = lanes[0] | lanes[1] | lanes[2] | lanes[3];
   for (; i < count; ++i) {
     fourth |= colours[i];
-    const uint32_t next = colours[i] == 0x00FFFFFFu ? 0x00FFFFFFu : 0u;
+    const uint32_t next = colours[i] == kWhitePixel ? kWhitePixel : 0u;
     difference |= mask[i] ^ next;
     mask[i] = next;
   }
@@ -65,8 +68,8 @@ bool WriteWhiteMask(const uint32_t* colours, size_t count, uint32_t* mask, bool*
   return (fourth & 0xFF000000u) == 0;
 }
 
-// A 32-bit top-down section compatible with nothing but itself; its pixels
-// land in *bits.
+// A new 32-bit top-down DIB section of the size; where its pixels lie lands
+// in *bits.
 HBITMAP MakeSection32(SIZE size, HDC reference, uint32_t** bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);

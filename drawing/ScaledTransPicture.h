@@ -66,7 +66,7 @@ class ScaledTransPicture {
   gdi::Bitmap mask_;
   // The full-size mask the scaled one is stretched from: a 32-bit section
   // of pure white and black, which GDI stretches (half-tone) to the same
-  // pixels as a monochrome mask in about half the time.
+  // pixels as a monochrome mask, and faster.
   gdi::Bitmap fullMask_;
   uint32_t* fullMaskBits_ = nullptr;
   gdi::MemoryDc pictureDc_;
