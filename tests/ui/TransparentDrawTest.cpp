@@ -158,6 +158,9 @@ class BufferedWindow : public CWnd {
   // The buffer's background colour as each paint found it (each paint
   // changes it).
   COLORREF backgroundFound = CLR_INVALID;
+  // When set, a paint grows its buffer between a SaveDC and its RestoreDC,
+  // then draws a green dot at (1, 1).
+  bool growWhilePainting = false;
 
  protected:
   void OnPaint() override {
@@ -173,6 +176,14 @@ class BufferedWindow : public CWnd {
     dc.FillSolidRect(&client, colour);
     marker.DrawTrans(&dc, 30, 5);
     marker.StretchDrawTrans(&dc, 0, 0, 10, 10);
+    if (growWhilePainting) {
+      const int saved = dc.SaveDC();
+      const RECT larger{0, 0, client.right + 20, client.bottom + 20};
+      dc.GrowBuffer(&larger, DCB_RESET);
+      dc.RestoreDC(saved);
+      const RECT dot{1, 1, 2, 2};
+      dc.FillSolidRect(&dot, RGB(0, 200, 0));
+    }
     gdi::WindowDc window(m_hWnd);
     onWindowWhilePainting = ::GetPixel(window.Get(), 55, 35);
   }
@@ -239,4 +250,21 @@ TEST(BufferedPaint, AKeptBufferIsMadeOncePerSizeAndEachPaintFindsAFreshDc) {
   EXPECT_EQ(kept.BitmapsMade(), 2u);
   EXPECT_EQ(kept.Width(), 80);
   EXPECT_EQ(WindowPixel(window, 79, 49), RGB(0, 90, 0));
+}
+
+TEST(BufferedPaint, ABufferGrownWhilePaintingKeepsWhatWasDrawnAndTakesWhatFollows) {
+  for (const bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "kept buffer" : "own buffer");
+    BufferedWindow window;
+    OffScreenSurface keptBuffer;
+    if (kept) window.keptBuffer = &keptBuffer;
+    window.colour = RGB(120, 10, 10);
+    window.growWhilePainting = true;
+    const long before = gdi::LiveObjects();
+    window.Invalidate(FALSE);
+    window.UpdateWindow();
+    EXPECT_EQ(WindowPixel(window, 59, 39), RGB(120, 10, 10)) << "drawn before the buffer grew";
+    EXPECT_EQ(WindowPixel(window, 1, 1), RGB(0, 200, 0)) << "drawn after RestoreDC";
+    if (!kept) EXPECT_EQ(gdi::LiveObjects(), before);
+  }
 }
