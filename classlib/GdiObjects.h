@@ -23,11 +23,13 @@ class CGdiObject {
   // Gives the handle up without deleting it.
   HGDIOBJ Detach();
   BOOL DeleteObject();
-  // A number that names what the object holds now: new at every Attach,
-  // Detach and DeleteObject, and never the same for two holdings in the
-  // run, so a cache keyed by it cannot take a handle value that GDI handed
-  // out again for the one it knew. 0 for an object that never held anything.
-  uint64_t ChangeStamp() const { return stamp_; }
+  // A number that names the handle the object holds now: new at every
+  // Attach, Detach and DeleteObject, and never the same for two holdings in
+  // the run, so a cache keyed by it cannot take a handle value that GDI
+  // handed out again for the one it knew. 0 for an object that never held
+  // anything. Pixels drawn into the held bitmap leave it unchanged: whoever
+  // draws into a shared picture in place must count that change himself.
+  uint64_t HandleStamp() const { return stamp_; }
 
  protected:
   gdi::Owner<HGDIOBJ, gdi::detail::DeleteGdiObject> handle_;

@@ -6,11 +6,17 @@
 #include <windows.h>
 
 #include "ClassLib.h"
-#include "GdiOwners.h"
+#include "OffScreenSurface.h"
 
 class CBufferDC : public CPaintDC {
  public:
+  // Draws into a buffer of its own, made for this paint.
   explicit CBufferDC(CWnd* window);
+  // Draws into the caller's kept buffer, made again only when the client's
+  // size or the window's pixel format changed: a window painted many times
+  // a second makes no bitmap per paint. The buffer's DC is left in the
+  // state this paint found it in.
+  CBufferDC(CWnd* window, OffScreenSurface& keptBuffer);
   ~CBufferDC() override;
 
   static const CRuntimeClass classCBufferDC;
@@ -20,18 +26,22 @@ class CBufferDC : public CPaintDC {
   void Flush();
   // Drawing goes to the off-screen buffer (false when none could be made and
   // it goes straight to the window).
-  bool IsBuffered() const { return static_cast<bool>(m_memoryDc); }
+  bool IsBuffered() const { return m_buffer != nullptr; }
   BOOL RestoreDC(int savedDc) override;
   // Enlarges the buffer (never shrinks it), keeping what was drawn, then sets
   // the DC's bounds rectangle.
   UINT GrowBuffer(const RECT* rect, UINT flags);
 
  private:
+  void Begin(CWnd* window, OffScreenSurface& buffer);
+
   HDC m_windowDc = nullptr;
   HDC m_windowAttribDc = nullptr;
-  gdi::MemoryDc m_memoryDc;
-  gdi::Bitmap m_buffer;
-  HGDIOBJ m_previousBitmap = nullptr;
+  OffScreenSurface m_ownBuffer;
+  // The buffer drawn into: m_ownBuffer or the caller's; NULL when unbuffered.
+  OffScreenSurface* m_buffer = nullptr;
+  // The kept buffer's DC state saved when the paint began; 0 for an own buffer.
+  int m_savedState = 0;
   RECT m_bufferRect{};
   int m_grown = 0;
 };

@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 
 #include "CTransBmp.h"
+#include "OffScreenSurface.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ bool StretchInto(HDC targetDc, int width, int height, HDC sourceDc, SIZE sourceS
          FALSE;
 }
 
-// The pixel format a bitmap made compatible with the DC takes: that of the
-// bitmap selected into it.
-int FormatOf(HDC dc) {
-  BITMAP info{};
-  const HGDIOBJ current = ::GetCurrentObject(dc, OBJ_BITMAP);
-  if (!current || !::GetObjectA(current, sizeof(info), &info)) return 0;
-  return info.bmPlanes * info.bmBitsPixel;
-}
-
 // A memory DC compatible with the reference with the bitmap selected for
 // good: the DC's own one-pixel bitmap needs no putting back.
 gdi::MemoryDc HoldingDc(HDC reference, HBITMAP bitmap) {
@@ -40,43 +32,56 @@ gdi::MemoryDc HoldingDc(HDC reference, HBITMAP bitmap) {
   return dc;
 }
 
-// Bytes of a monochrome bitmap's row as SetBitmapBits takes it: rows padded
-// to 16 bits.
-size_t MonochromeRowBytes(int width) { return static_cast<size_t>((width + 15) / 16) * 2; }
+// Pure white as a 32-bit pixel, its fourth byte 0.
+constexpr uint32_t kWhitePixel = 0x00FFFFFFu;
 
-// Rows of 32-bit colours into monochrome rows: a bit (first pixel in the
-// highest bit) is 1 where the colour is pure white. False when a fourth
+// The mask of 32-bit colours written over a 32-bit section's pixels: white
+// where the colour is pure white, black elsewhere. Returns in
+// *changed whether any pixel of the section changed. False when a fourth
 // byte is not 0: GDI's own conversion is not the same everywhere for those.
-bool WhiteBitsOf(const uint32_t* colours, int width, int height, std::vector<uint8_t>& rows) {
-  const size_t rowBytes = MonochromeRowBytes(width);
-  rows.assign(rowBytes * static_cast<size_t>(height), 0);
-  const __m128i white = _mm_set1_epi32(0x00FFFFFF);
+bool WriteWhiteMask(const uint32_t* colours, size_t count, uint32_t* mask, bool* changed) {
+  const __m128i white = _mm_set1_epi32(static_cast<int>(kWhitePixel));
   __m128i fourthBytes = _mm_setzero_si128();
-  uint32_t fourthByteRest = 0;
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* in = colours + static_cast<size_t>(y) * width;
-    uint8_t* out = rows.data() + rowBytes * y;
-    int x = 0;
-    for (; x + 8 <= width; x += 8) {
-      const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-      const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + 4));
-      fourthBytes = _mm_or_si128(fourthBytes, _mm_or_si128(first, second));
-      const int low = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(first, white)));
-      const int high = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(second, white)));
-      // movemask puts the first pixel in bit 0; the bitmap wants it in bit 7.
-      const unsigned lsbFirst = static_cast<unsigned>(low | (high << 4));
-      unsigned msbFirst = 0;
-      for (int b = 0; b < 8; ++b) msbFirst |= ((lsbFirst >> b) & 1u) << (7 - b);
-      out[x / 8] = static_cast<uint8_t>(msbFirst);
-    }
-    for (; x < width; ++x) {
-      fourthByteRest |= in[x];
-      if (in[x] == 0x00FFFFFFu) out[x / 8] |= static_cast<uint8_t>(0x80u >> (x % 8));
-    }
+  __m128i differs = _mm_setzero_si128();
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i colour = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i));
+    fourthBytes = _mm_or_si128(fourthBytes, colour);
+    // All ones where pure white, kept to the three colour bytes.
+    const __m128i next = _mm_and_si128(_mm_cmpeq_epi32(colour, white), white);
+    const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i));
+    differs = _mm_or_si128(differs, _mm_xor_si128(old, next));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(mask + i), next);
   }
   alignas(16) uint32_t lanes[4];
   _mm_store_si128(reinterpret_cast<__m128i*>(lanes), fourthBytes);
-  return ((lanes[0] | lanes[1] | lanes[2] | lanes[3] | fourthByteRest) & 0xFF000000u) == 0;
+  uint32_t fourth = lanes[0] | lanes[1] | lanes[2] | lanes[3];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), differs);
+  uint32_t difference = lanes[0] | lanes[1] | lanes[2] | lanes[3];
+  for (; i < count; ++i) {
+    fourth |= colours[i];
+    const uint32_t next = colours[i] == kWhitePixel ? kWhitePixel : 0u;
+    difference |= mask[i] ^ next;
+    mask[i] = next;
+  }
+  *changed = difference != 0;
+  return (fourth & 0xFF000000u) == 0;
+}
+
+// A new 32-bit top-down DIB section of the size; where its pixels lie lands
+// in *bits.
+HBITMAP MakeSection32(SIZE size, HDC reference, uint32_t** bits) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* pixels = nullptr;
+  const HBITMAP section = ::CreateDIBSection(reference, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  *bits = section ? static_cast<uint32_t*>(pixels) : nullptr;
+  return section;
 }
 
 }  // namespace
@@ -89,20 +94,22 @@ void ScaledTransPicture::Clear() {
   picture_.Reset();
   mask_.Reset();
   fullMask_.Reset();
+  fullMaskBits_ = nullptr;
   width_ = height_ = 0;
   sourceSize_ = SIZE{0, 0};
   format_ = 0;
-  maskRowsKept_ = false;
+  maskScaled_ = false;
 }
 
 bool ScaledTransPicture::Keeps(SIZE sourceSize, int width, int height, HDC reference) const {
   return !Empty() && sourceSize.cx == sourceSize_.cx && sourceSize.cy == sourceSize_.cy && width == width_ &&
-         height == height_ && FormatOf(reference) == format_;
+         height == height_ && PixelFormatOf(reference) == format_;
 }
 
 bool ScaledTransPicture::Make(SIZE sourceSize, int width, int height, HDC reference) {
   Clear();
-  gdi::Bitmap fullMask(::CreateBitmap(sourceSize.cx, sourceSize.cy, 1, 1, nullptr));
+  uint32_t* fullMaskBits = nullptr;
+  gdi::Bitmap fullMask(MakeSection32(sourceSize, reference, &fullMaskBits));
   gdi::Bitmap scaledPicture(::CreateCompatibleBitmap(reference, width, height));
   gdi::Bitmap scaledMask(::CreateCompatibleBitmap(reference, width, height));
   if (!fullMask || !scaledPicture || !scaledMask) return false;
@@ -112,6 +119,7 @@ bool ScaledTransPicture::Make(SIZE sourceSize, int width, int height, HDC refere
   if (!fullMaskDc || !pictureDc || !maskDc) return false;
   ++bitmapSetsMade_;
   fullMask_ = std::move(fullMask);
+  fullMaskBits_ = fullMaskBits;
   picture_ = std::move(scaledPicture);
   mask_ = std::move(scaledMask);
   fullMaskDc_ = std::move(fullMaskDc);
@@ -120,7 +128,7 @@ bool ScaledTransPicture::Make(SIZE sourceSize, int width, int height, HDC refere
   sourceSize_ = sourceSize;
   width_ = width;
   height_ = height;
-  format_ = FormatOf(reference);
+  format_ = PixelFormatOf(reference);
   return true;
 }
 
@@ -130,7 +138,7 @@ bool ScaledTransPicture::Make(SIZE sourceSize, int width, int height, HDC refere
 // in one copy and matched far faster than GDI's conversion does it; a
 // picture of fewer bits per pixel (where white may stand for more than one
 // colour) is left to GDI, and so is one with anything in its fourth bytes.
-bool ScaledTransPicture::ReadMaskRows(HBITMAP picture, HDC reference, std::vector<uint8_t>& maskRows) {
+bool ScaledTransPicture::WriteMaskFromColours(HBITMAP picture, HDC reference, bool* changed) {
   BITMAP description{};
   if (!::GetObjectA(picture, sizeof(description), &description)) return false;
   const int bits = description.bmBitsPixel * description.bmPlanes;
@@ -147,14 +155,28 @@ bool ScaledTransPicture::ReadMaskRows(HBITMAP picture, HDC reference, std::vecto
   if (::GetDIBits(reference, picture, 0, sourceSize_.cy, colours_.data(), &info, DIB_RGB_COLORS) !=
       sourceSize_.cy)
     return false;
-  return WhiteBitsOf(colours_.data(), sourceSize_.cx, sourceSize_.cy, maskRows);
+  // The section's pixels are written directly: GDI must be done with them.
+  ::GdiFlush();
+  return WriteWhiteMask(colours_.data(), colours_.size(), fullMaskBits_, changed);
+}
+
+bool ScaledTransPicture::WriteMaskByGdi(HDC sourceDc, HDC reference) {
+  gdi::Bitmap monochrome(::CreateBitmap(sourceSize_.cx, sourceSize_.cy, 1, 1, nullptr));
+  gdi::MemoryDc monochromeDc(::CreateCompatibleDC(reference));
+  if (!monochrome || !monochromeDc) return false;
+  gdi::SelectGuard select(monochromeDc.Get(), monochrome.Get());
+  if (!::BitBlt(monochromeDc.Get(), 0, 0, sourceSize_.cx, sourceSize_.cy, sourceDc, 0, 0, SRCCOPY)) return false;
+  // Monochrome to colour: 1 bits take the target's background colour, 0
+  // bits its text colour.
+  ::SetBkColor(fullMaskDc_.Get(), RGB(255, 255, 255));
+  ::SetTextColor(fullMaskDc_.Get(), RGB(0, 0, 0));
+  return ::BitBlt(fullMaskDc_.Get(), 0, 0, sourceSize_.cx, sourceSize_.cy, monochromeDc.Get(), 0, 0, SRCCOPY) !=
+         FALSE;
 }
 
 bool ScaledTransPicture::Renew(HBITMAP picture, HDC reference) {
-  std::vector<uint8_t> maskRows;
-  const bool maskRead = ReadMaskRows(picture, reference, maskRows);
-  const bool maskSame = maskRead && maskRowsKept_ && maskRows == maskRows_;
-  maskRowsKept_ = false;
+  bool maskChanged = true;
+  const bool maskWritten = WriteMaskFromColours(picture, reference, &maskChanged);
   gdi::MemoryDc sourceDc(::CreateCompatibleDC(reference));
   if (!sourceDc) return false;
   // Fails when the picture is held by another DC.
@@ -164,18 +186,14 @@ bool ScaledTransPicture::Renew(HBITMAP picture, HDC reference) {
   // become 1. The transparent colour is pure white, whatever a fresh DC has.
   ::SetBkColor(sourceDc.Get(), RGB(255, 255, 255));
   bool renewed = StretchInto(pictureDc_.Get(), width_, height_, sourceDc.Get(), sourceSize_);
-  if (renewed && !maskSame) {
-    const bool fullMaskMade =
-        maskRead ? ::SetBitmapBits(fullMask_.Get(), static_cast<DWORD>(maskRows.size()), maskRows.data()) != 0
-                 : ::BitBlt(fullMaskDc_.Get(), 0, 0, sourceSize_.cx, sourceSize_.cy, sourceDc.Get(), 0, 0,
-                            SRCCOPY) != FALSE;
-    renewed = fullMaskMade && StretchInto(maskDc_.Get(), width_, height_, fullMaskDc_.Get(), sourceSize_);
+  // A picture whose white pixels did not change needs no new mask.
+  if (renewed && (!maskWritten || maskChanged || !maskScaled_)) {
+    maskScaled_ = false;
+    renewed = (maskWritten || WriteMaskByGdi(sourceDc.Get(), reference)) &&
+              StretchInto(maskDc_.Get(), width_, height_, fullMaskDc_.Get(), sourceSize_);
+    maskScaled_ = renewed;
   }
   ::SelectObject(sourceDc.Get(), previous);
-  if (renewed && maskRead) {
-    maskRows_.swap(maskRows);
-    maskRowsKept_ = true;
-  }
   return renewed;
 }
 

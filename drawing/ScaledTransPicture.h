@@ -3,9 +3,10 @@
 // each stretched (half-tone) into that size a single time, so a draw only
 // combines two small pictures with the destination. A picture prepared again
 // at the same sizes renews the pixels of the same bitmaps. The pixels are those of
-// stretching both on every draw, as the half-tone filter sees the same two
-// full-size sources either way; what a kept copy saves is the mask of the
-// full picture, the stretches and the GDI objects of every repaint.
+// stretching the picture and its monochrome mask on every draw, as the
+// half-tone filter sees the same full-size sources either way; what a kept
+// copy saves is the mask of the full picture, the stretches and the GDI
+// objects of every repaint.
 #pragma once
 
 #include <windows.h>
@@ -51,17 +52,23 @@ class ScaledTransPicture {
   bool Make(SIZE sourceSize, int width, int height, HDC reference);
   // The picture's pixels, and its mask, stretched into the kept bitmaps.
   bool Renew(HBITMAP picture, HDC reference);
-  // The full-size mask's rows read from the picture's colours into
-  // maskRows; false when GDI must make the mask (see the .cpp).
-  bool ReadMaskRows(HBITMAP picture, HDC reference, std::vector<uint8_t>& maskRows);
+  // The full-size mask written into fullMask_ from the picture's colours,
+  // with whether any of its pixels changed; false when GDI must make it
+  // (see the .cpp).
+  bool WriteMaskFromColours(HBITMAP picture, HDC reference, bool* changed);
+  // The full-size mask made by GDI from the picture selected into sourceDc.
+  bool WriteMaskByGdi(HDC sourceDc, HDC reference);
 
   // The bitmaps outlive the DCs they stay selected into.
   gdi::Bitmap picture_;
   // White where the destination shows through, black where the picture
   // covers it (half-tone greys along the edges of white areas).
   gdi::Bitmap mask_;
-  // The full-size mask the scaled one is stretched from.
+  // The full-size mask the scaled one is stretched from: a 32-bit section
+  // of pure white and black, which GDI stretches (half-tone) to the same
+  // pixels as a monochrome mask, and faster.
   gdi::Bitmap fullMask_;
+  uint32_t* fullMaskBits_ = nullptr;
   gdi::MemoryDc pictureDc_;
   gdi::MemoryDc maskDc_;
   gdi::MemoryDc fullMaskDc_;
@@ -69,11 +76,9 @@ class ScaledTransPicture {
   int height_ = 0;
   SIZE sourceSize_{};
   int format_ = 0;  // of the reference DC the bitmaps were made for
-  // The rows of fullMask_ when they were read from the picture's colours,
-  // and whether mask_ holds them stretched: a picture whose white pixels did
-  // not change needs no new mask.
-  std::vector<uint8_t> maskRows_;
-  bool maskRowsKept_ = false;
+  // Whether mask_ holds fullMask_ stretched: a picture whose white pixels
+  // did not change then needs no new mask.
+  bool maskScaled_ = false;
   // The picture's colours as 32-bit rows, kept for the next renewal.
   std::vector<uint32_t> colours_;
   unsigned bitmapSetsMade_ = 0;

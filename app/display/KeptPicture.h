@@ -1,4 +1,4 @@
-// A picture the display draws on every paint, prepared (scaled, with its
+// A picture the display draws again and again, prepared (scaled, with its
 // transparency mask) once and kept while it stays the same picture: the same
 // change count from the picture's owner and the same size. The change count
 // names the picture, never its handle value, which GDI hands out again after

@@ -2,6 +2,7 @@
 
 #include "CBufferDC.h"
 #include "EngineHandover.h"
+#include "GdiOwners.h"
 #include "InterfaceResources.h"
 #include "ScreenObjects.h"
 #include "Settings.h"
@@ -77,42 +78,75 @@ void ZorvikDisplay::OnPaint() {
     CPaintDC validateOnly(this);  // nothing to show in a control of no size
     return;
   }
-  CBufferDC dc(this);
-  if (background_.GetSafeHandle()) {
-    CDC skinDc;
-    skinDc.CreateCompatibleDC(&dc);
-    HGDIOBJ previous = skinDc.SelectObject(&background_);
-    dc.BitBlt(0, 0, width, height, &skinDc, kSkinUnderDisplay.x, kSkinUnderDisplay.y, SRCCOPY);
-    skinDc.SelectObject(previous);
+  CBufferDC dc(this, paintBuffer_);
+  // The skin and the picture change far more seldom than the markers blink:
+  // they are composed into the kept frame only when they changed, and a
+  // paint copies the frame. Should GDI refuse the frame, they are drawn
+  // straight into the paint.
+  const FrameContent content = ContentNow();
+  if (!frame_.Holds(dc.GetSafeHdc(), width, height, content)) {
+    if (frame_.Empty())
+      Compose(dc.GetSafeHdc(), dc.IsBuffered(), width, height, content);
+    else
+      frame_.Composed(content, Compose(frame_.Dc(), true, width, height, content));
   }
+  if (!frame_.Empty()) ::BitBlt(dc.GetSafeHdc(), 0, 0, width, height, frame_.Dc(), 0, 0, SRCCOPY);
   if (state_.IsEmpty()) return;
-
-  const int element = ChooseElementPicture(state_, positions_, markers_[0]);
-  if (element >= 0) {
-    const CTransBmp& snapshot = ElementSnapshots[element];
-    DrawKept(dc, snapshot_, snapshot, snapshot.ChangeStamp(), snapshot.GetSize(), positions_[element]);
-  } else if (DisplayCapture) {
-    const TableScale scale = ScaleForCapture(DisplayCaptureRect);
-    if (scale.valid)
-      DrawKept(dc, table_, DisplayCapture, DisplayCaptureSerial, SIZE{scale.width, scale.height}, kTableOrigin);
-  }
 
   bool draw[kMarkerCount] = {};
   const POINT shown[kMarkerCount] = {markers_[0], markers_[1], markers_[2], markers_[3], markers_[4]};
   blink_.OnPaint(markers_, AlwaysHint, draw);
   for (int i = 0; i < kMarkerCount; ++i)
     if (draw[i])
-      DrawKept(dc, marker_, markerPicture_, markerPicture_.ChangeStamp(), markerPicture_.GetSize(),
-               POINT{shown[i].x - kMarkerHalf, shown[i].y - kMarkerHalf});
+      DrawKept(dc.GetSafeHdc(), dc.IsBuffered(), marker_, markerPicture_, markerPicture_.HandleStamp(),
+               markerPicture_.GetSize(), POINT{shown[i].x - kMarkerHalf, shown[i].y - kMarkerHalf});
 }
 
-void ZorvikDisplay::DrawKept(CBufferDC& dc, KeptPicture& kept, HBITMAP picture, uint64_t changeCount, SIZE size,
-                             POINT at) {
-  const ScaledTransPicture& prepared = kept.For(picture, changeCount, size, dc.GetSafeHdc());
-  // Into the paint buffer the picture is combined in place; only a paint
-  // that could not be buffered needs the copy that keeps it whole.
-  if (dc.IsBuffered())
-    prepared.DrawOffScreen(dc.GetSafeHdc(), at.x, at.y);
+FrameContent ZorvikDisplay::ContentNow() const {
+  FrameContent content;
+  content.skinStamp = background_.HandleStamp();
+  if (state_.IsEmpty()) return content;
+  const int element = ChooseElementPicture(state_, positions_, markers_[0]);
+  if (element >= 0) {
+    const CTransBmp& snapshot = ElementSnapshots[element];
+    content.picture = element;
+    content.changeCount = snapshot.HandleStamp();
+    content.size = snapshot.GetSize();
+    content.at = positions_[element];
+  } else if (DisplayCapture) {
+    const TableScale scale = ScaleForCapture(DisplayCaptureRect);
+    if (!scale.valid) return content;
+    content.picture = FrameContent::kTablePicture;
+    content.changeCount = DisplayCaptureSerial;
+    content.size = SIZE{scale.width, scale.height};
+    content.at = kTableOrigin;
+  }
+  return content;
+}
+
+bool ZorvikDisplay::Compose(HDC target, bool offScreen, int width, int height, const FrameContent& content) {
+  if (background_.GetSafeHandle()) {
+    gdi::MemoryDc skinDc(::CreateCompatibleDC(target));
+    gdi::SelectGuard select(skinDc.Get(), background_);
+    ::BitBlt(target, 0, 0, width, height, skinDc.Get(), kSkinUnderDisplay.x, kSkinUnderDisplay.y, SRCCOPY);
+  }
+  if (content.picture == FrameContent::kNoPicture) return true;
+  if (content.picture == FrameContent::kTablePicture)
+    return DrawKept(target, offScreen, table_, DisplayCapture, content.changeCount, content.size, content.at);
+  return DrawKept(target, offScreen, snapshot_, ElementSnapshots[content.picture], content.changeCount,
+                  content.size, content.at);
+}
+
+bool ZorvikDisplay::DrawKept(HDC dc, bool offScreen, KeptPicture& kept, HBITMAP picture, uint64_t changeCount,
+                             SIZE size, POINT at) {
+  const ScaledTransPicture& prepared = kept.For(picture, changeCount, size, dc);
+  // Off the screen the picture is combined in place; only a paint that
+  // could not be buffered needs the copy that keeps it whole.
+  if (offScreen)
+    prepared.DrawOffScreen(dc, at.x, at.y);
   else
-    prepared.Draw(dc.GetSafeHdc(), at.x, at.y);
+    prepared.Draw(dc, at.x, at.y);
+  const SIZE own = CTransBmp::SizeOf(picture);
+  const bool somethingToDraw = own.cx > 0 && own.cy > 0 && size.cx > 0 && size.cy > 0;
+  return !prepared.Empty() || !somethingToDraw;
 }

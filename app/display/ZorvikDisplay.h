@@ -12,9 +12,9 @@
 #include "ClassLib.h"
 #include "CTransBmp.h"
 #include "HintMarkers.h"
+#include "KeptFrame.h"
 #include "KeptPicture.h"
-
-class CBufferDC;
+#include "OffScreenSurface.h"
 
 class ZorvikDisplay : public CStatic {
  public:
@@ -37,6 +37,9 @@ class ZorvikDisplay : public CStatic {
   const POINT* Markers() const { return markers_; }
   POINT ElementPosition(int element) const;
   const MarkerBlink& Blink() const { return blink_; }
+  // Frames of skin and picture composed, and paint buffers made, so far.
+  unsigned FramesComposed() const { return frame_.FramesComposed(); }
+  unsigned PaintBuffersMade() const { return paintBuffer_.BitmapsMade(); }
 
  protected:
   void OnPaint() override;
@@ -44,9 +47,16 @@ class ZorvikDisplay : public CStatic {
 
  private:
   void Repaint();
+  // What the frame shows now besides the skin.
+  FrameContent ContentNow() const;
+  // Draws the skin and content's picture into target (width x height);
+  // false when the picture could not be drawn.
+  bool Compose(HDC target, bool offScreen, int width, int height, const FrameContent& content);
   // Draws a picture with white transparent at `at`, from its prepared copy
-  // (prepared again when its change count or the size differ).
-  void DrawKept(CBufferDC& dc, KeptPicture& kept, HBITMAP picture, uint64_t changeCount, SIZE size, POINT at);
+  // (prepared again when its change count or the size differ); false when
+  // GDI refused to prepare a picture that has something to draw.
+  bool DrawKept(HDC dc, bool offScreen, KeptPicture& kept, HBITMAP picture, uint64_t changeCount, SIZE size,
+                POINT at);
 
   CString state_;
   CBitmap background_;
@@ -55,9 +65,12 @@ class ZorvikDisplay : public CStatic {
   POINT positions_[kScreenElementCount] = {};
   MarkerBlink blink_;
 
-  // Prepared copies of the pictures drawn on every paint: the element
-  // snapshot shown, the table picture and the marker.
+  // Prepared copies of the pictures drawn: the element snapshot shown, the
+  // table picture (both into the frame) and the marker (on every paint).
   KeptPicture snapshot_;
   KeptPicture table_;
   KeptPicture marker_;
+  // The skin with the picture, and the buffer every paint draws in.
+  KeptFrame frame_;
+  OffScreenSurface paintBuffer_;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "EngineHandover.h"
@@ -404,6 +405,94 @@ TEST_F(DisplayPaint, AnElementHandleTakenAgainShowsTheNewPicture) {
     ReferenceStretchDrawTrans(ElementSnapshots[element], dc, at.x, at.y, size.cx, size.cy);
   });
   EXPECT_EQ(Compare(expected, window.Paint()).pixels, 0);
+  ElementSnapshots[element].DeleteObject();
+}
+
+// The skin and the picture are composed into a kept frame; a paint copies
+// it and draws the markers over the copy. Each step changes one thing the
+// display shows (or nothing) and says whether the frame must be composed
+// again; every paint must still show the drawing before, and no paint
+// makes a paint buffer of its own.
+TEST_F(DisplayPaint, TheFrameIsComposedAgainOnlyWhenItsPictureChanges) {
+  const std::vector<SimulatorScreen> screens = SimulatorScreens();
+  const PixelImage wonPage = RenderPage(screens[2].scene);
+  const RECT piece = {260, 330, 400, 380};
+  const int element = 3;
+  std::string elementState(27, '.');
+  elementState[element] = 'X';
+  const CString tableState(std::string(27, '.'));
+  DisplayWindow window;
+  ZorvikDisplay& display = window.display;
+  const POINT elementAt = display.ElementPosition(element);
+
+  // The markers the next paint draws: AlwaysHint is on, so they show at
+  // every other paint.
+  auto markersShown = [&]() -> const POINT* { return display.Blink().Hidden() ? nullptr : display.Markers(); };
+  auto table = [&]() { return DrawnBefore(DisplayCapture, ScaleForCapture(DisplayCaptureRect), markersShown()); };
+  auto snapshot = [&]() {
+    const SIZE size = ElementSnapshots[element].GetSize();
+    const POINT* markers = markersShown();
+    gdi::Bitmap marker(::LoadBitmapA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_HINT_MARKER)));
+    return OnSkin([&](HDC dc) {
+      ReferenceStretchDrawTrans(ElementSnapshots[element], dc, elementAt.x, elementAt.y, size.cx, size.cy);
+      for (int i = 0; markers && i < kMarkerCount; ++i)
+        if (MarkerSet(markers[i]))
+          ReferenceStretchDrawTrans(marker.Get(), dc, markers[i].x - kMarkerHalf, markers[i].y - kMarkerHalf, 23, 23);
+    });
+  };
+  auto drawInto = [&](const SimulatorScreen& screen) {
+    gdi::Bitmap next = SectionOf(RenderPage(screen.scene), screen.area);
+    const DibRows from = TopDownDibRows(next.Get());
+    const DibRows to = TopDownDibRows(DisplayCapture);
+    ASSERT_FALSE(to.Empty());
+    ASSERT_EQ(to.width, from.width);
+    ::GdiFlush();
+    for (int y = 0; y < to.height; ++y)
+      std::memcpy(to.bits + y * to.stride, from.bits + y * from.stride, static_cast<size_t>(to.width) * 4);
+    DisplayCaptureDrawnInto();
+  };
+  auto showSnapshot = [&](const RECT& area) {
+    ElementSnapshots[element].DeleteObject();
+    ElementSnapshots[element].Attach(SectionOf(wonPage, area).Release());
+  };
+
+  const struct Step {
+    const char* name;
+    std::function<void()> change;
+    bool composed;  // whether the frame must be composed again for it
+    std::function<PixelImage()> shown;
+  } steps[] = {
+      {"the first paint", [&] { display.SetState(tableState); }, true, table},
+      {"a paint with nothing changed", [] {}, false, table},
+      {"a hint: its markers show", [&] { display.ShowHint({26}); }, false, table},
+      {"the next paint hides them", [] {}, false, table},
+      {"the same state again", [&] { display.SetState(tableState); }, false, table},
+      {"new pixels in the capture's bitmap", [&] { drawInto(screens[1]); }, true, table},
+      {"painted again", [] {}, false, table},
+      {"a capture of another size", [&] { Capture(screens[3]); }, true, table},
+      {"an element shows", [&] {
+         showSnapshot(piece);
+         display.SetState(CString(elementState));
+       }, true, snapshot},
+      {"painted again", [] {}, false, snapshot},
+      {"another picture of the element", [&] { showSnapshot(RECT{100, 100, 240, 150}); }, true, snapshot},
+      {"the table again", [&] { display.SetState(tableState); }, true, table},
+  };
+  MovePoints.x = screens[0].area.left + 300;
+  MovePoints.y = screens[0].area.top + 250;
+  Capture(screens[0]);
+  unsigned composed = display.FramesComposed();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    // What the paint must show, taken before it clears expired markers.
+    const PixelImage expected = step.shown();
+    const PixelImage shown = window.Paint();
+    EXPECT_EQ(Compare(expected, shown).pixels, 0);
+    EXPECT_EQ(display.FramesComposed() - composed, step.composed ? 1u : 0u);
+    composed = display.FramesComposed();
+  }
+  EXPECT_EQ(display.PaintBuffersMade(), 1u);
   ElementSnapshots[element].DeleteObject();
 }
 

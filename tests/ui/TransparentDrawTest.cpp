@@ -2,6 +2,7 @@
 // DC that shows a repaint only all at once.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "CTransBmp.h"
 #include "GdiOwners.h"
 #include "InterfaceResources.h"
+#include "OffScreenSurface.h"
 #include "PixelImage.h"
 #include "ScreenHelpers.h"
 
@@ -151,10 +153,22 @@ class BufferedWindow : public CWnd {
   COLORREF onWindowWhilePainting = CLR_INVALID;
   bool derivesFromPaintDc = false;
   CTransBmp marker;
+  // When set, the paints draw into this kept buffer.
+  OffScreenSurface* keptBuffer = nullptr;
+  // The buffer's background colour as each paint found it (each paint
+  // changes it).
+  COLORREF backgroundFound = CLR_INVALID;
+  // When set, a paint grows its buffer between a SaveDC and its RestoreDC,
+  // then draws a green dot at (1, 1).
+  bool growWhilePainting = false;
 
  protected:
   void OnPaint() override {
-    CBufferDC dc(this);
+    std::unique_ptr<CBufferDC> buffered =
+        keptBuffer ? std::make_unique<CBufferDC>(this, *keptBuffer) : std::make_unique<CBufferDC>(this);
+    CBufferDC& dc = *buffered;
+    backgroundFound = ::GetBkColor(dc.GetSafeHdc());
+    ::SetBkColor(dc.GetSafeHdc(), colour);
     derivesFromPaintDc = dc.GetRuntimeClass()->IsDerivedFrom(&CPaintDC::classCPaintDC) &&
                          std::string(dc.GetRuntimeClass()->m_lpszClassName) == "CBufferDC";
     RECT client{};
@@ -162,6 +176,14 @@ class BufferedWindow : public CWnd {
     dc.FillSolidRect(&client, colour);
     marker.DrawTrans(&dc, 30, 5);
     marker.StretchDrawTrans(&dc, 0, 0, 10, 10);
+    if (growWhilePainting) {
+      const int saved = dc.SaveDC();
+      const RECT larger{0, 0, client.right + 20, client.bottom + 20};
+      dc.GrowBuffer(&larger, DCB_RESET);
+      dc.RestoreDC(saved);
+      const RECT dot{1, 1, 2, 2};
+      dc.FillSolidRect(&dot, RGB(0, 200, 0));
+    }
     gdi::WindowDc window(m_hWnd);
     onWindowWhilePainting = ::GetPixel(window.Get(), 55, 35);
   }
@@ -202,4 +224,47 @@ TEST(BufferedPaint, NoGdiObjectLeaksOverAThousandPaints) {
   }
   EXPECT_EQ(gdi::LiveObjects(), before);
   EXPECT_EQ(WindowPixel(window, 59, 39), RGB(999 % 256, 0, 0));
+}
+
+TEST(BufferedPaint, AKeptBufferIsMadeOncePerSizeAndEachPaintFindsAFreshDc) {
+  BufferedWindow window;
+  OffScreenSurface kept;
+  window.keptBuffer = &kept;
+  for (int paint = 0; paint < 50; ++paint) {
+    window.colour = RGB(paint, 0, 0);
+    window.Invalidate(FALSE);
+    window.UpdateWindow();
+    // A fresh DC's background colour, not the one the last paint left.
+    EXPECT_EQ(window.backgroundFound, RGB(255, 255, 255)) << "paint " << paint;
+  }
+  EXPECT_EQ(kept.BitmapsMade(), 1u);
+  EXPECT_EQ(WindowPixel(window, 59, 39), RGB(49, 0, 0));
+
+  // Another size: one new buffer of the new size.
+  ::SetWindowPos(window, nullptr, 0, 0, 80, 50, SWP_NOMOVE | SWP_NOZORDER);
+  window.colour = RGB(0, 90, 0);
+  window.Invalidate(FALSE);
+  window.UpdateWindow();
+  window.Invalidate(FALSE);
+  window.UpdateWindow();
+  EXPECT_EQ(kept.BitmapsMade(), 2u);
+  EXPECT_EQ(kept.Width(), 80);
+  EXPECT_EQ(WindowPixel(window, 79, 49), RGB(0, 90, 0));
+}
+
+TEST(BufferedPaint, ABufferGrownWhilePaintingKeepsWhatWasDrawnAndTakesWhatFollows) {
+  for (const bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "kept buffer" : "own buffer");
+    BufferedWindow window;
+    OffScreenSurface keptBuffer;
+    if (kept) window.keptBuffer = &keptBuffer;
+    window.colour = RGB(120, 10, 10);
+    window.growWhilePainting = true;
+    const long before = gdi::LiveObjects();
+    window.Invalidate(FALSE);
+    window.UpdateWindow();
+    EXPECT_EQ(WindowPixel(window, 59, 39), RGB(120, 10, 10)) << "drawn before the buffer grew";
+    EXPECT_EQ(WindowPixel(window, 1, 1), RGB(0, 200, 0)) << "drawn after RestoreDC";
+    if (!kept) EXPECT_EQ(gdi::LiveObjects(), before);
+  }
 }
