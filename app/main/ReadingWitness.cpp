@@ -1,11 +1,10 @@
 #include "ReadingWitness.h"
 
 #include <cstdint>
-#include <initializer_list>
 
 const char* const kCoveredReadingsProperty = "ZorvikCoveredReadings";
-const char* const kMoveCopiedBeforeProperty = "ZorvikMoveCopiedBefore";
-const char* const kMoveCopiedAfterProperty = "ZorvikMoveCopiedAfter";
+const char* const kMoveCheckTickProperties[4] = {"ZorvikMoveFirstCheckFrom", "ZorvikMoveFirstCheckTo",
+                                                  "ZorvikMoveSecondCheckFrom", "ZorvikMoveSecondCheckTo"};
 
 namespace {
 
@@ -18,11 +17,11 @@ void Publish(HWND window, const char* name, std::uintptr_t value) {
 void PublishCoveredReadings(HWND window, unsigned count) { Publish(window, kCoveredReadingsProperty, count); }
 
 void PublishMoveReading(HWND window, const CheckedCopyTicks& copy) {
-  Publish(window, kMoveCopiedBeforeProperty, copy.before);
-  Publish(window, kMoveCopiedAfterProperty, copy.after);
+  const DWORD ticks[4] = {copy.firstCheckFrom, copy.firstCheckTo, copy.secondCheckFrom, copy.secondCheckTo};
+  for (int i = 0; i < 4; ++i) Publish(window, kMoveCheckTickProperties[i], ticks[i]);
 }
 
 void WithdrawReadingWitness(HWND window) {
-  for (const char* name : {kCoveredReadingsProperty, kMoveCopiedBeforeProperty, kMoveCopiedAfterProperty})
-    ::RemovePropA(window, name);
+  ::RemovePropA(window, kCoveredReadingsProperty);
+  for (const char* name : kMoveCheckTickProperties) ::RemovePropA(window, name);
 }

@@ -11,9 +11,9 @@
 #include "ScreenFlags.h"
 
 extern const char* const kCoveredReadingsProperty;
-// System tick counts (low 32 bits) of the checks before and after the copy.
-extern const char* const kMoveCopiedAfterProperty;
-extern const char* const kMoveCopiedBeforeProperty;
+// The four system tick counts (low 32 bits) around the checks before and
+// after the copy, in the order of CheckedCopyTicks.
+extern const char* const kMoveCheckTickProperties[4];
 
 void PublishCoveredReadings(HWND window, unsigned count);
 void PublishMoveReading(HWND window, const CheckedCopyTicks& copy);

@@ -238,11 +238,15 @@ bool GameScreen::LocateGame() {
   // checked before the copy and again after it, so that a window that came
   // up while the screen was copied throws the copy away too. The anchor is
   // kept for the search, so reading goes on at once when the page is clear.
-  const DWORD checkedBefore = ::GetTickCount();
+  CheckedCopyTicks checks;
+  checks.firstCheckFrom = ::GetTickCount();
   if (AreaUnderAnotherWindow(gameWindow, page)) return ThrowCoveredReadingAway();
+  checks.firstCheckTo = ::GetTickCount();
   RenewWindowCapture(gameWindow);
+  checks.secondCheckFrom = ::GetTickCount();
   if (AreaUnderAnotherWindow(gameWindow, page)) return ThrowCoveredReadingAway();
-  LastCheckedCopy = CheckedCopyTicks{checkedBefore, ::GetTickCount()};
+  checks.secondCheckTo = ::GetTickCount();
+  LastCheckedCopy = checks;
 
   POINT hit = {};
   HomeIconSeen = FindCataloguedTemplate(gameWindow, kHomeIcon, &hit, RECT{width - 60, 70, width, 375});

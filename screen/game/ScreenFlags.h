@@ -13,11 +13,13 @@ extern bool ZoomResetPending;  // a zoom reset of a newly chosen window is still
 extern int WonCount;           // games won, counted by the won-element detector; shown by the statistics
 extern int StripTolerance;     // per-channel tolerance of the searches for the reference strip: 30
 
-// When the last reading that was kept was taken: the system tick counts of
-// the check before its copy of the screen and of the check after it. No
-// window lay over the page at either.
+// When the last reading that was kept was taken: system tick counts read
+// just before and just after each of the two checks that no window lay over
+// the page, the one before its copy of the screen and the one after it.
 struct CheckedCopyTicks {
-  DWORD before = 0;
-  DWORD after = 0;
+  DWORD firstCheckFrom = 0;
+  DWORD firstCheckTo = 0;
+  DWORD secondCheckFrom = 0;
+  DWORD secondCheckTo = 0;
 };
 extern CheckedCopyTicks LastCheckedCopy;

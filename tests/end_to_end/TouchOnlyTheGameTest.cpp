@@ -472,6 +472,7 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
                sim.cancelled, events.size(), downs, ups, upsElsewhere, autoPlayRestarts, disturber.lateClicks);
 }
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -507,9 +508,10 @@ struct Spell {
   DWORD hidden;
 };
 
-// A move, by the times the program's reading behind it was copied (the
-// checks before and after the copy), as the program says at its press.
-using CopyTicks = std::pair<DWORD, DWORD>;
+// A move, by the times of the checks of the reading behind it (just before
+// and after the check before the copy, then the same for the check after
+// it), as the program says at its press.
+using CopyTicks = std::array<DWORD, 4>;
 
 // The cover lives on the hook's thread. A cover that comes up while the
 // program is between its check and its press cannot be seen by any check: a
@@ -537,7 +539,7 @@ struct NoticeCover {
       held = true;
       resting = false;
       lastButton = e.point;
-      const CopyTicks copy = play.MoveCopyTicks();
+      const CopyTicks copy = play.MoveCheckTicks();
       std::lock_guard<std::mutex> lock(mutex);
       pressed.push_back(copy);
       return;  // a cover shown now would take this very press
@@ -609,8 +611,10 @@ TEST(TouchOnlyTheGame, PagePartlyCoveredIsNeitherReadNorPlayedFrom) {
   ASSERT_NE(page, nullptr);
   GetWindowRect(page, &pageRect);
   const POINT origin{pageRect.left, pageRect.top};
+  // The column from its top card down to just above the page's bottom edge.
+  const int pageHeight = pageRect.bottom - pageRect.top;
   const sim::Box column{sim::ColumnLeft(kCoveredColumn), sim::TableAnchor.y + sim::ColumnTopRelY,
-                        sim::ColumnLeft(kCoveredColumn) + sim::CardWidth - 1, pageRect.bottom - pageRect.top - 1 - kCoverMargin};
+                        sim::ColumnLeft(kCoveredColumn) + sim::CardWidth - 1, pageHeight - 1 - kCoverMargin};
   const RECT places[] = {ScreenRect(column, origin), ScreenRect(sim::StockBox(), origin),
                          ScreenRect(sim::WonBannerBox(), origin)};
 
@@ -660,28 +664,32 @@ TEST(TouchOnlyTheGame, PagePartlyCoveredIsNeitherReadNorPlayedFrom) {
   hook.Stop();
   EXPECT_TRUE(play.Close());
 
-  // A move was played from a covered page when the cover was surely up at
-  // the check before the copy of the reading it came from, or at the check
-  // after it: shown in an earlier millisecond than the check's and hidden in
-  // a later one. A cover that came up and went again between the two checks
-  // (a copy can take longer than the shortest cover on a busy machine) is
-  // seen by neither: a race that no check can close, counted apart.
-  auto upAt = [](const Spell& s, DWORD tick) { return s.shown < tick && tick < s.hidden; };
-  std::set<CopyTicks> moves, fromCovered, coverWithinCopy;
+  // A move was played from a covered page when the cover was surely up
+  // while the program checked the page before the copy of the reading it
+  // came from, or while it checked after it: shown in an earlier millisecond
+  // than the one read just before the check and hidden in a later one than
+  // the one read just after it. A cover that came up and went again between
+  // the two checks (a copy can take longer than the shortest cover on a busy
+  // machine) is seen by neither: a race that no check can close, counted
+  // apart.
+  auto upThroughout = [](const Spell& s, DWORD from, DWORD to) { return s.shown < from && to < s.hidden; };
+  std::set<CopyTicks> moves, fromCovered, coverBetweenChecks;
   for (const CopyTicks& m : notice.pressed) {
     moves.insert(m);
     for (const Spell& s : notice.spells) {
-      if (upAt(s, m.first) || upAt(s, m.second))
+      if (upThroughout(s, m[0], m[1]) || upThroughout(s, m[2], m[3])) {
         fromCovered.insert(m);
-      else if (m.first <= s.shown && s.hidden <= m.second)
-        coverWithinCopy.insert(m);
+        ADD_FAILURE() << "played from a reading checked at " << m[0] << "-" << m[1] << " and " << m[2] << "-"
+                      << m[3] << " under a cover up from " << s.shown << " to " << s.hidden;
+      } else if (s.shown < m[3] && m[0] < s.hidden) {
+        coverBetweenChecks.insert(m);
+      }
     }
   }
   int downsOffTheGame = 0;
   for (const HookedEvent& e : events) downsOffTheGame += IsButtonDown(e.message) && e.topWindow != game;
   const SimulatorLogSummary sim = play.SimulatorSummary();
   for (const std::string& line : sim.illegalLines) ADD_FAILURE() << "refused: " << line;
-  for (const CopyTicks& m : fromCovered) ADD_FAILURE() << "played from a copy checked at " << m.first << "-" << m.second;
   EXPECT_GT(thrownAway, 0u);
   EXPECT_GE(moves.size(), kWantedMoves);
   EXPECT_EQ(fromCovered.size(), 0u);
@@ -692,8 +700,8 @@ TEST(TouchOnlyTheGame, PagePartlyCoveredIsNeitherReadNorPlayedFrom) {
               "downs off the game %d\n",
               thrownAway, fromCovered.size(), sim.illegal, downsOffTheGame);
   std::fprintf(stderr,
-               "covered run: %zu covers (seed %u), %zu moves (%zu from a copy during which a cover came and went), "
-               "simulator %d moves, %d returned, %d cancelled\n",
-               notice.spells.size(), seed, moves.size(), coverWithinCopy.size(), sim.moves, sim.returned,
+               "covered run: %zu covers (seed %u), %zu moves (%zu from a reading while a cover came or went "
+               "between its checks), simulator %d moves, %d returned, %d cancelled\n",
+               notice.spells.size(), seed, moves.size(), coverBetweenChecks.size(), sim.moves, sim.returned,
                sim.cancelled);
 }

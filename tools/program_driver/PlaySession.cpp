@@ -23,8 +23,8 @@ constexpr unsigned kProgressMs = 1000;
 constexpr int kMaxPaintedGames = 999;
 // The properties of the program's window that tell of its readings.
 const char* const kCoveredReadingsProperty = "ZorvikCoveredReadings";
-const char* const kMoveCopiedBeforeProperty = "ZorvikMoveCopiedBefore";
-const char* const kMoveCopiedAfterProperty = "ZorvikMoveCopiedAfter";
+const char* const kMoveCheckTickProperties[4] = {"ZorvikMoveFirstCheckFrom", "ZorvikMoveFirstCheckTo",
+                                                  "ZorvikMoveSecondCheckFrom", "ZorvikMoveSecondCheckTo"};
 
 DWORD NumberProperty(HWND window, const char* name) {
   return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(GetPropA(window, name)));
@@ -101,9 +101,10 @@ unsigned PlaySession::CoveredReadings() const {
   return NumberProperty(program_.Window(), kCoveredReadingsProperty);
 }
 
-std::pair<DWORD, DWORD> PlaySession::MoveCopyTicks() const {
-  return {NumberProperty(program_.Window(), kMoveCopiedBeforeProperty),
-          NumberProperty(program_.Window(), kMoveCopiedAfterProperty)};
+std::array<DWORD, 4> PlaySession::MoveCheckTicks() const {
+  std::array<DWORD, 4> ticks{};
+  for (size_t i = 0; i < ticks.size(); ++i) ticks[i] = NumberProperty(program_.Window(), kMoveCheckTickProperties[i]);
+  return ticks;
 }
 
 SimulatorLogSummary PlaySession::SimulatorSummary() const {

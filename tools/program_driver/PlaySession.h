@@ -8,7 +8,7 @@
 
 #include <functional>
 #include <string>
-#include <utility>
+#include <array>
 #include <vector>
 
 #include "ProgramProcess.h"
@@ -64,10 +64,10 @@ class PlaySession {
   std::string PaintedStatus() const;
   // What the program's window tells of its readings: the readings it threw
   // away because another window lay over the page, and when the reading of
-  // the move it is playing was copied (system ticks of the checks before and
-  // after the copy).
+  // the move it is playing was taken: system ticks just before and after its
+  // check before the copy, then before and after its check after the copy.
   unsigned CoveredReadings() const;
-  std::pair<DWORD, DWORD> MoveCopyTicks() const;
+  std::array<DWORD, 4> MoveCheckTicks() const;
   SimulatorLogSummary SimulatorSummary() const;
 
   // Waits until the window shows at least `games` games, calling progress
