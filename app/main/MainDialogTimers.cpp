@@ -81,8 +81,7 @@ void CBrenlowDlg::OnMonitorTimer() {
       MonitorStep();
     } else if (!screen.HasGameWindow()) {
       SetStatus("Game Not Found");
-    } else if (ShowWhyPageIsUnread()) {
-    } else if (!screen.IsGameFound()) {
+    } else if (!ShowWhyPageIsUnread() && !screen.IsGameFound()) {
       SetStatus(SearchingStatusText(ZoomResetPending));
     }
   }
