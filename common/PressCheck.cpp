@@ -1,5 +1,7 @@
 #include "PressCheck.h"
 
+#include "WindowCoverage.h"
+
 namespace {
 
 HWND SystemForeground() { return ::GetForegroundWindow(); }
@@ -14,7 +16,7 @@ bool SystemPointOnScreen(POINT point) {
 
 const WindowQuery kSystemQuery{SystemForeground,      SystemIsWindow, SystemIsMinimised,
                                SystemWindowRect,      SystemWindowFromPoint, SystemIsChild,
-                               SystemPointOnScreen};
+                               SystemPointOnScreen,   PointUnderAnotherWindow};
 
 const WindowQuery* installedQuery = nullptr;
 
@@ -49,5 +51,6 @@ PressRefusal CheckPress(HWND window, POINT screenPoint, const WindowQuery& query
     return PressRefusal::kOutsideWindow;
   if (!query.pointOnScreen(screenPoint)) return PressRefusal::kOffScreen;
   if (!IsOrContains(window, query.windowFromPoint(screenPoint), query)) return PressRefusal::kCovered;
+  if (query.pointUnderAnotherWindow(window, screenPoint)) return PressRefusal::kCovered;
   return PressRefusal::kNone;
 }

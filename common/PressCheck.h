@@ -21,6 +21,10 @@ struct WindowQuery {
   // Whether the screen point lies on a monitor (holes between monitors and
   // everything past the outer edges do not).
   bool (*pointOnScreen)(POINT screenPoint);
+  // Whether a window above window in the Z order would take a press at the
+  // point: asked beside the hit test, which names one window and may not yet
+  // name one that has just come up.
+  bool (*pointUnderAnotherWindow)(HWND window, POINT screenPoint);
 };
 
 // Why a press was refused, in the order the check asks.
@@ -31,7 +35,7 @@ enum class PressRefusal {
   kMinimised,
   kOutsideWindow,  // the window's current rectangle does not hold the point
   kOffScreen,      // the point lies on no monitor: the cursor would stop at the edge
-  kCovered,        // another window lies under the point
+  kCovered,        // another window lies under the point, or over the game at it
 };
 
 const WindowQuery& SystemWindowQuery();

@@ -1,4 +1,5 @@
 #include "BrenlowDlg.h"
+#include "ReadingWitness.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -65,7 +66,10 @@ LRESULT CBrenlowDlg::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   // No post may reach the window's handle once it is gone: the system hands
   // the value out again. Here rather than in the message map, where a
   // derived dialog's own entry for the message would take its place.
-  if (msg == WM_DESTROY) rearmPulse.Stop();
+  if (msg == WM_DESTROY) {
+    rearmPulse.Stop();
+    WithdrawReadingWitness(m_hWnd);
+  }
   return CSkinDialog::WindowProc(msg, wParam, lParam);
 }
 

@@ -17,6 +17,7 @@
 #include "GameStatistics.h"
 #include "HoldToStop.h"
 #include "RetryPulse.h"
+#include "ScreenFlags.h"
 #include "ZorvikDisplay.h"
 
 // The dialog's timers.
@@ -140,6 +141,10 @@ class CBrenlowDlg : public CSkinDialog {
   // the pulse stopped once none is left.
   void OnRearmTimers();
   void SetStatus(const char* text);
+  // When the last locating call threw its reading away (the page past the
+  // screen's edge or under another window), says why in the status and
+  // returns true.
+  bool ShowWhyPageIsUnread();
   // The client area the skin's size at ordinary DPI; the fixed enlargements at high DPI.
   void SizeToSkin();
   void PlaceControls();
@@ -168,4 +173,6 @@ class CBrenlowDlg : public CSkinDialog {
   CString monitorState;
   CString autoPlayState;
   CString hintState;
+  // When the reading behind the step's move was copied from the screen.
+  CheckedCopyTicks moveReading;
 };

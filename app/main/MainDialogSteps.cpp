@@ -7,6 +7,7 @@
 #include "EngineHandover.h"
 #include "PlayControl.h"
 #include "PlayTimeLimit.h"
+#include "ReadingWitness.h"
 #include "ScreenClock.h"
 #include "ScreenFlags.h"
 #include "Settings.h"
@@ -26,6 +27,8 @@ void CBrenlowDlg::MonitorStep() {
   // engine now would change them under it.
   if (!AutoPlayActive && readyForStep) {
     monitorState = screen.ReadScreenState();
+    // A reading thrown away is neither counted nor hinted from.
+    if (ShowWhyPageIsUnread()) return;
     UpdateStatistics(monitorState);
     display.SetState(monitorState);
     if (AlwaysHint) {
@@ -43,6 +46,11 @@ void CBrenlowDlg::MonitorStep() {
 
 void CBrenlowDlg::AutoPlayStep() {
   autoPlayState = screen.ReadScreenState();
+  // Nothing is counted, asked of the engine or played from a reading thrown
+  // away: the engine would work from the board of an older reading (a move
+  // already played, say) and play it once the page is clear.
+  if (GameCovered || GameOffScreen) return;
+  moveReading = LastCheckedCopy;
   UpdateStatistics(autoPlayState);
   display.SetState(autoPlayState);
   if (!AlwaysPlayAgain && ElementPresent(autoPlayState, kEndOfGameElement)) {
@@ -55,6 +63,7 @@ void CBrenlowDlg::AutoPlayStep() {
     ArmTimer(kPlayMoveTimer, kWorkerPollMs);
     return;
   }
+  PublishMoveReading(m_hWnd, moveReading);
   screen.PlayActions(actions);
   // Ready again whatever the playing reported: a step that stayed "busy"
   // would stop auto-play for good.
@@ -67,9 +76,15 @@ bool CBrenlowDlg::PlayWorkerMove() {
   if (WorkerRunning()) return false;
   StopTimer(kPlayMoveTimer);
   const ActionList list{kPlayMovePoints};
+  // The move was worked out from the step's reading; this one only finds the
+  // game again, and when it finds the page covered the game counts as not
+  // found, so nothing is played.
   screen.ReadScreenState();
   if (MovePoints.HasClickPoint()) {
-    if (AutoPlayActive) screen.PlayActions(list);
+    if (AutoPlayActive) {
+      PublishMoveReading(m_hWnd, moveReading);
+      screen.PlayActions(list);
+    }
     if (PlayHintOnce) SwitchAutoPlayOff();
   }
   readyForStep = 1;
@@ -92,6 +107,7 @@ bool CBrenlowDlg::ShowWorkerMove() {
 void CBrenlowDlg::OnShowHint() {
   if (!screen.IsGameFound() || AutoPlayActive || !readyForStep) return;
   hintState = screen.ReadScreenState();
+  if (ShowWhyPageIsUnread()) return;
   display.SetState(hintState);
   UpdateStatistics(hintState);
   const ActionList actions = engine.Step(hintState);

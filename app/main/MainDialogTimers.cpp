@@ -7,6 +7,7 @@
 #include "EngineHandover.h"
 #include "MouseButton.h"
 #include "PlayControl.h"
+#include "ReadingWitness.h"
 #include "ScreenClock.h"
 #include "ScreenFlags.h"
 #include "SearchStatus.h"
@@ -16,9 +17,20 @@
 
 namespace {
 // Nothing is read or played while part of the game's page lies past the
-// screen's edge; the user is told why.
+// screen's edge or under another window; the user is told why.
 constexpr char kGameOffScreenStatus[] = "Game partly off screen";
+constexpr char kGameCoveredStatus[] = "Game partly covered";
 }  // namespace
+
+bool CBrenlowDlg::ShowWhyPageIsUnread() {
+  if (GameOffScreen)
+    SetStatus(kGameOffScreenStatus);
+  else if (GameCovered)
+    SetStatus(kGameCoveredStatus);
+  else
+    return false;
+  return true;
+}
 
 void CBrenlowDlg::OnTimer(UINT_PTR id) {
   RearmMissingTimers();
@@ -69,18 +81,18 @@ void CBrenlowDlg::OnMonitorTimer() {
       MonitorStep();
     } else if (!screen.HasGameWindow()) {
       SetStatus("Game Not Found");
-    } else if (GameOffScreen) {
-      SetStatus(kGameOffScreenStatus);
-    } else if (!screen.IsGameFound()) {
+    } else if (!ShowWhyPageIsUnread() && !screen.IsGameFound()) {
       SetStatus(SearchingStatusText(ZoomResetPending));
     }
   }
+  PublishCoveredReadings(m_hWnd, CoveredReadings);
   ArmTimer(kMonitorTimer, kMonitorPeriodMs);
 }
 
 void CBrenlowDlg::OnAutoPlayTimer() {
   StopTimer(kAutoPlayTimer);
   if (readyForStep) AutoPlayStep();
+  PublishCoveredReadings(m_hWnd, CoveredReadings);
   if (!screen.HasGameWindow()) SwitchAutoPlayOff();
   // The hold test looks at auto-play as the step left it: a step that
   // switched it off must not be switched back on by the toggle below.

@@ -97,6 +97,10 @@ class GameScreen {
   RECT ElementRect[kScreenElementCount] = {};
 
  private:
+  // The end of a locating call that found the page under another window:
+  // nothing of it is read, and the anchor is cleared so that nothing is
+  // played before a clear reading. Always false.
+  bool ThrowCoveredReadingAway();
   // Reads one card whose rank and suit sit in the two windows.
   void ReadCardAt(RECT rankWindow, RECT suitWindow, std::vector<card>& pile);
 };

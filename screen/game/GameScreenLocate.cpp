@@ -22,6 +22,7 @@
 #include "TableFacts.h"
 #include "TemplateCatalogue.h"
 #include "WindowAreaCapture.h"
+#include "WindowCoverage.h"
 #include "WindowGeometry.h"
 
 using namespace template_id;
@@ -176,6 +177,7 @@ bool GameScreen::LocateGame() {
   if (PrimaryButtonHeld()) return s.LastLocateFound;
   if (!ChooseGameWindow()) {
     GameOffScreen = false;
+    GameCovered = false;
     s.LastLocateFound = false;
     anchorX = anchorY = 0;
     return false;
@@ -221,14 +223,30 @@ bool GameScreen::LocateGame() {
   // and have cards played there. The status tells the user; reading goes on
   // by itself once the page is back. A minimised page shows nothing either.
   const bool minimised = ::IsIconic(gameWindow) != FALSE;
-  GameOffScreen = !minimised && !RectWhollyOnScreen(PageRectOnDesktop(gameWindow));
+  const RECT page = PageRectOnDesktop(gameWindow);
+  GameOffScreen = !minimised && !RectWhollyOnScreen(page);
+  GameCovered = false;
   if (minimised || GameOffScreen) {
     anchorX = anchorY = 0;
     s.LastLocateFound = false;
     return false;
   }
 
+  // A page under another window is not read either: the copy of the screen
+  // holds that window's pixels where the page lies under it (a notice over
+  // a column reads as an empty column, a King would be played there). It is
+  // checked before the copy and again after it, so that a window that came
+  // up while the screen was copied throws the copy away too. The anchor is
+  // kept for the search, so reading goes on at once when the page is clear.
+  CheckedCopyTicks checks;
+  checks.firstCheckFrom = ::GetTickCount();
+  if (AreaUnderAnotherWindow(gameWindow, page)) return ThrowCoveredReadingAway();
+  checks.firstCheckTo = ::GetTickCount();
   RenewWindowCapture(gameWindow);
+  checks.secondCheckFrom = ::GetTickCount();
+  if (AreaUnderAnotherWindow(gameWindow, page)) return ThrowCoveredReadingAway();
+  checks.secondCheckTo = ::GetTickCount();
+  LastCheckedCopy = checks;
 
   POINT hit = {};
   HomeIconSeen = FindCataloguedTemplate(gameWindow, kHomeIcon, &hit, RECT{width - 60, 70, width, 375});
@@ -273,6 +291,13 @@ bool GameScreen::LocateGame() {
   }
   anchorX = anchorY = 0;
   s.LastLocateFound = false;
+  return false;
+}
+
+bool GameScreen::ThrowCoveredReadingAway() {
+  GameCovered = true;
+  ++CoveredReadings;
+  anchorX = anchorY = 0;
   return false;
 }
 

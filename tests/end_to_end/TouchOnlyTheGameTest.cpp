@@ -680,3 +680,237 @@ TEST(TouchOnlyTheGame, GameCoveredMinimisedOrMovedMidGestureIsLeftAsItWas) {
                disturber.byLoss[kDrag][2], disturber.byLoss[kDrag][3], gestures.size(), sim.moves, sim.returned,
                sim.cancelled, events.size(), downs, ups, upsElsewhere, autoPlayRestarts, disturber.lateClicks);
 }
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <set>
+#include <utility>
+
+#include "SceneLayout.h"
+#include "SimGeometry.h"
+
+namespace {
+
+// A notice that comes up over part of the page at random times while the
+// program plays: topmost, taking no focus, up for 50-500 ms each time, over
+// a column, the stock or the banner in turn.
+constexpr DWORD kShortestCoverMs = 50;
+constexpr DWORD kLongestCoverMs = 500;
+constexpr DWORD kShortestGapMs = 50;
+constexpr DWORD kLongestGapMs = 600;
+// The run goes on until all of these were seen, or until many more covers
+// than that came up without them.
+constexpr int kWantedSpells = 45;
+constexpr unsigned kWantedThrownAway = 10;
+constexpr size_t kWantedMoves = 25;
+constexpr int kMostSpells = 3 * kWantedSpells;
+constexpr DWORD kCoverRunLimitMs = 600000;
+constexpr int kCoveredColumn = 3;
+constexpr int kCoverMargin = 6;
+
+// When a cover was surely up: from just after it was shown to just before it
+// was hidden (system ticks).
+struct Spell {
+  DWORD shown;
+  DWORD hidden;
+};
+
+// A move, by the times of the checks of the reading behind it (just before
+// and after the check before the copy, then the same for the check after
+// it), as the program says at its press.
+using CopyTicks = std::array<DWORD, 4>;
+
+// The cover lives on the hook's thread. A cover that comes up while the
+// program is between its check and its press cannot be seen by any check: a
+// race no program can close. So it comes up only where the program's own
+// input says no press is due before a check: between two gestures (the
+// cursor put back where it rests), or while the hook holds one of the
+// program's events other than a press (its next press is checked after it).
+struct NoticeCover {
+  HWND cover = nullptr;
+  POINT rest{-1, -1};       // where the program puts the cursor back
+  bool resting = true;       // between two gestures
+  bool held = false;
+  POINT lastButton{-1, -1};
+  bool showPending = false;
+  bool up = false;
+  RECT place{};
+  std::mutex mutex;
+  std::vector<Spell> spells;
+  std::vector<CopyTicks> pressed;  // at every press
+  std::atomic<DWORD> shownAt{0};
+
+  // On the hook's thread, for every event before it is delivered.
+  void React(const HookedEvent& e, const PlaySession& play) {
+    if (IsButtonDown(e.message)) {
+      held = true;
+      resting = false;
+      lastButton = e.point;
+      const CopyTicks copy = play.MoveCheckTicks();
+      std::lock_guard<std::mutex> lock(mutex);
+      pressed.push_back(copy);
+      return;  // a cover shown now would take this very press
+    }
+    if (IsButtonUp(e.message)) {
+      held = false;
+      resting = false;
+      lastButton = e.point;
+    } else if (e.message == WM_MOUSEMOVE && !held) {
+      const bool atLastButton = e.point.x == lastButton.x && e.point.y == lastButton.y;
+      const bool atRest = e.point.x == rest.x && e.point.y == rest.y;
+      if (!resting && lastButton.x >= 0 && !atLastButton) {
+        // The cursor put back after a gesture.
+        rest = e.point;
+        resting = true;
+      } else if (resting && !atRest) {
+        resting = false;  // the next gesture's first move: its check follows
+      }
+    }
+    if (showPending) Show();
+  }
+
+  // On the hook's thread: up now if nothing can be pressed before a check,
+  // else at the next event the hook holds.
+  void AskToShow(RECT where) {
+    place = where;
+    SetWindowPos(cover, nullptr, where.left, where.top, where.right - where.left, where.bottom - where.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    showPending = true;
+    if (resting) Show();
+  }
+
+  void Show() {
+    showPending = false;
+    ShowWindow(cover, SW_SHOWNOACTIVATE);
+    up = true;
+    shownAt = GetTickCount();
+  }
+
+  // On the hook's thread; a hidden window takes nothing, so at any time.
+  void Hide() {
+    showPending = false;
+    if (!up) return;
+    const DWORD hiddenAt = GetTickCount();
+    ShowWindow(cover, SW_HIDE);
+    up = false;
+    std::lock_guard<std::mutex> lock(mutex);
+    spells.push_back(Spell{shownAt, hiddenAt});
+    shownAt = 0;
+  }
+};
+
+RECT ScreenRect(const sim::Box& box, POINT page) {
+  return RECT{page.x + box.l - kCoverMargin, page.y + box.t - kCoverMargin, page.x + box.r + 1 + kCoverMargin,
+              page.y + box.b + 1 + kCoverMargin};
+}
+
+}  // namespace
+
+TEST(TouchOnlyTheGame, PagePartlyCoveredIsNeitherReadNorPlayedFrom) {
+  PlaySessionOptions options = SessionOptions("touch_covered_program", "touch_covered.jsonl");
+  ASSERT_FALSE(options.programExe.empty());
+  PlaySession play;
+  std::string error;
+  ASSERT_TRUE(play.Start(options, error)) << error;
+  const HWND game = play.GameWindow();
+  RECT pageRect{};
+  const HWND page = FindWindowExA(game, nullptr, "Chrome_RenderWidgetHostHWND", nullptr);
+  ASSERT_NE(page, nullptr);
+  GetWindowRect(page, &pageRect);
+  const POINT origin{pageRect.left, pageRect.top};
+  // The column from its top card down to just above the page's bottom edge.
+  const int pageHeight = pageRect.bottom - pageRect.top;
+  const sim::Box column{sim::ColumnLeft(kCoveredColumn), sim::TableAnchor.y + sim::ColumnTopRelY,
+                        sim::ColumnLeft(kCoveredColumn) + sim::CardWidth - 1, pageHeight - 1 - kCoverMargin};
+  const RECT places[] = {ScreenRect(column, origin), ScreenRect(sim::StockBox(), origin),
+                         ScreenRect(sim::WonBannerBox(), origin)};
+
+  NoticeCover notice;
+  ButtonHook hook;
+  ASSERT_TRUE(hook.Start([&](const std::vector<HookedEvent>& e) { notice.React(e.back(), play); }));
+  hook.RunOnHookThread([&] { notice.cover = MakeCover(places[0], WS_EX_TOPMOST | WS_EX_NOACTIVATE); });
+  ASSERT_NE(notice.cover, nullptr);
+  ASSERT_TRUE(play.StartAutoPlay());
+
+  std::random_device device;
+  const unsigned seed = device();
+  std::mt19937 random(seed);
+  auto between = [&random](DWORD least, DWORD most) {
+    return std::uniform_int_distribution<DWORD>(least, most)(random);
+  };
+  auto movesSoFar = [&notice] {
+    std::lock_guard<std::mutex> lock(notice.mutex);
+    return std::set<CopyTicks>(notice.pressed.begin(), notice.pressed.end()).size();
+  };
+  const DWORD start = GetTickCount();
+  int spells = 0;
+  while ((spells < kWantedSpells || play.CoveredReadings() < kWantedThrownAway || movesSoFar() < kWantedMoves) &&
+         spells < kMostSpells) {
+    ASSERT_LT(GetTickCount() - start, kCoverRunLimitMs)
+        << spells << " covers, " << play.CoveredReadings() << " readings thrown away, " << movesSoFar()
+        << " moves (seed " << seed << ")";
+    ASSERT_TRUE(play.Program().IsRunning());
+    if (IsControlEnabled(play.Window(), kPlayHintButton)) ASSERT_TRUE(play.StartAutoPlay());
+    Sleep(between(kShortestGapMs, kLongestGapMs));
+    const RECT where = places[spells % 3];
+    hook.RunOnHookThread([&] { notice.AskToShow(where); });
+    // Up for its time once it has come up (it may wait for a gesture's end).
+    ASSERT_TRUE(WaitUntil([&] { return notice.shownAt.load() != 0; }, kMoveWaitMs, 1));
+    const DWORD upFor = between(kShortestCoverMs, kLongestCoverMs);
+    while (GetTickCount() - notice.shownAt.load() < upFor) Sleep(1);
+    hook.RunOnHookThread([&] { notice.Hide(); });
+    ++spells;
+  }
+  // Clear again, it plays on.
+  const size_t clearAt = LogEvents(options.simulatorLog, "gesture").size();
+  EXPECT_GT(WaitForNextGesture(options.simulatorLog, clearAt), clearAt) << "no play once the page was clear";
+  EXPECT_TRUE(play.StopAutoPlay());
+  const unsigned thrownAway = play.CoveredReadings();
+  const std::vector<HookedEvent> events = hook.Events();
+  hook.RunOnHookThread([&] { DestroyWindow(notice.cover); });
+  hook.Stop();
+  EXPECT_TRUE(play.Close());
+
+  // A move was played from a covered page when the cover was surely up
+  // while the program checked the page before the copy of the reading it
+  // came from, or while it checked after it: shown in an earlier millisecond
+  // than the one read just before the check and hidden in a later one than
+  // the one read just after it. A cover that came up and went again between
+  // the two checks (a copy can take longer than the shortest cover on a busy
+  // machine) is seen by neither: a race that no check can close, counted
+  // apart.
+  auto upThroughout = [](const Spell& s, DWORD from, DWORD to) { return s.shown < from && to < s.hidden; };
+  std::set<CopyTicks> moves, fromCovered, coverBetweenChecks;
+  for (const CopyTicks& m : notice.pressed) {
+    moves.insert(m);
+    for (const Spell& s : notice.spells) {
+      if (upThroughout(s, m[0], m[1]) || upThroughout(s, m[2], m[3])) {
+        fromCovered.insert(m);
+        ADD_FAILURE() << "played from a reading checked at " << m[0] << "-" << m[1] << " and " << m[2] << "-"
+                      << m[3] << " under a cover up from " << s.shown << " to " << s.hidden;
+      } else if (s.shown < m[3] && m[0] < s.hidden) {
+        coverBetweenChecks.insert(m);
+      }
+    }
+  }
+  int downsOffTheGame = 0;
+  for (const HookedEvent& e : events) downsOffTheGame += IsButtonDown(e.message) && e.topWindow != game;
+  const SimulatorLogSummary sim = play.SimulatorSummary();
+  for (const std::string& line : sim.illegalLines) ADD_FAILURE() << "refused: " << line;
+  EXPECT_GT(thrownAway, 0u);
+  EXPECT_GE(moves.size(), kWantedMoves);
+  EXPECT_EQ(fromCovered.size(), 0u);
+  EXPECT_EQ(sim.illegal, 0);
+  EXPECT_EQ(downsOffTheGame, 0) << "presses on another window";
+
+  std::printf("covered page: readings thrown away %u, moves played from a covered page %zu, illegal moves %d, "
+              "downs off the game %d\n",
+              thrownAway, fromCovered.size(), sim.illegal, downsOffTheGame);
+  std::fprintf(stderr,
+               "covered run: %zu covers (seed %u), %zu moves (%zu from a reading while a cover came or went "
+               "between its checks), simulator %d moves, %d returned, %d cancelled\n",
+               notice.spells.size(), seed, moves.size(), coverBetweenChecks.size(), sim.moves, sim.returned,
+               sim.cancelled);
+}

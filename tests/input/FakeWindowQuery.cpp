@@ -40,8 +40,12 @@ bool Child(HWND parent, HWND child) {
   return parent == desktop.game && child != nullptr && child == desktop.gameChild;
 }
 bool OnScreen(POINT p) { return PtInRect(&desktop.screen, p) != FALSE; }
+bool Above(HWND window, POINT p) {
+  ApplyLossWhenDue();
+  return window == desktop.game && PtInRect(&desktop.above, p) != FALSE;
+}
 
-const WindowQuery kFake{Foreground, Exists, Minimised, Rect, Under, Child, OnScreen};
+const WindowQuery kFake{Foreground, Exists, Minimised, Rect, Under, Child, OnScreen, Above};
 
 }  // namespace
 

@@ -23,6 +23,7 @@ struct FakeDesktop {
   RECT rect{};          // the game's rectangle, screen coordinates
   RECT screen{};        // the one monitor
   HWND underPoint = nullptr;  // what WindowFromPoint answers
+  RECT above{};         // a window above the game in the Z order (empty: none)
 };
 
 // Another window, and a page inside the game, as handles nothing else uses.

@@ -59,6 +59,12 @@ TEST(PressCheck, RefusesEveryPressThatWouldNotLandOnTheGameAsItIsNow) {
        kInside, PressRefusal::kCovered},
       {"no window under the point", [](FakeDesktop& d) { d.underPoint = nullptr; }, kInside,
        PressRefusal::kCovered},
+      // A window that has come up over the game while the hit test still
+      // names the game at the point.
+      {"a window above the game over the point, the hit test naming the game",
+       [](FakeDesktop& d) { d.above = RECT{250, 150, 350, 250}; }, kInside, PressRefusal::kCovered},
+      {"a window above the game beside the point", [](FakeDesktop& d) { d.above = RECT{310, 150, 350, 250}; },
+       kInside, PressRefusal::kNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,6 +148,8 @@ void Raise(FakeDesktop& d) {
 }
 void Minimise(FakeDesktop& d) { d.minimised = true; }
 void Cover(FakeDesktop& d) { d.underPoint = FakeOtherWindow(); }
+// A window above the game over all of it, that the hit test does not name.
+void CoverAbove(FakeDesktop& d) { d.above = d.rect; }
 void Gone(FakeDesktop& d) { d.exists = false; }
 constexpr LONG kMovedBy = 300;
 void Move(FakeDesktop& d) { OffsetRect(&d.rect, 0, kMovedBy); }
@@ -205,6 +213,10 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragGivenUpPutsTheCardBack) {
       {"double click, minimised between the clicks", kDoubleClick, 3, Minimise, click, 4,
        Release::kInPlace},
       {"double click, covered between the clicks", kDoubleClick, 3, Cover, click, 4, Release::kInPlace},
+      {"double click, a window above it between the clicks", kDoubleClick, 3, CoverAbove, click, 4,
+       Release::kInPlace},
+      {"click, a window above it before the press", kClick, 1, CoverAbove, none, 2, Release::kNone},
+      {"drag, a window above it after two steps", kDrag, 4, CoverAbove, click, 6, Release::kAtStart},
       {"double click, moved between the clicks", kDoubleClick, 3, Move, click, 4, Release::kInPlace},
       {"double click, nudged between the clicks", kDoubleClick, 3, Nudge, click, 4, Release::kInPlace},
       {"double click, minimised as the second was pressed", kDoubleClick, 4, Minimise, doubleClick, 6,

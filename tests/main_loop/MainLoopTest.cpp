@@ -35,6 +35,8 @@ constexpr int kStateLength = 27;
 constexpr int kEndOfGame = 14;
 // The game to the right of the dialog, as a user places it.
 const char* const kGamePosition = "400,0";
+constexpr int kDialogLeft = 8;
+constexpr int kDialogTop = 8;
 // A point of the screen that no window covers.
 const POINT kBareScreenPoint{60, 980};
 constexpr DWORD kWaitMs = 10000;
@@ -102,6 +104,9 @@ class HeldTimersDialog : public CBrenlowDlg {
   }
   BOOL OnInitDialog() override {
     const BOOL result = CBrenlowDlg::OnInitDialog();
+    // Beside the game, as the user places it (the system would centre it over
+    // the game's page, which then is not read).
+    ::SetWindowPos(m_hWnd, nullptr, kDialogLeft, kDialogTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     atStart = armed;
     PostMessage(kRunBody);
     return result;

@@ -278,11 +278,39 @@ TEST_F(LocateGameTest, WindowIsReadWhileItsPageIsWhollyOnTheScreen) {
   }
 }
 
+// Another window over part of the page (a notice over a column): nothing of
+// the page is read while it is there, and the reading goes on at the first
+// call after it has gone, around the anchor found before.
+TEST_F(LocateGameTest, PageUnderAnotherWindowIsReadOnlyOnceItIsClear) {
+  DrawTable();
+  Show();
+  ASSERT_EQ(CallsUntilFound(6), 3);
+  const unsigned thrownAway = CoveredReadings;
+  const RECT corners[] = {{Width - 150, 300, Width - 20, 380}, {-40, Height - 30, 30, Height + 20}};
+  for (const RECT& r : corners) {
+    {
+      ShownWindow notice("TestNotice", "notice", r.left, r.top, Canvas(r.right - r.left, r.bottom - r.top).Image());
+      Pump();
+      EXPECT_FALSE(screen.LocateGame());
+      EXPECT_TRUE(GameCovered);
+      EXPECT_FALSE(screen.IsGameFound());
+      EXPECT_EQ(screen.ReadScreenState(), BlankScreenState);
+    }
+    Pump();
+    EXPECT_TRUE(screen.LocateGame()) << "read at the first clear call";
+    EXPECT_FALSE(GameCovered);
+    EXPECT_EQ(GameLocateStatics().SearchArea, 7);
+  }
+  EXPECT_EQ(CoveredReadings, thrownAway + 4);
+}
+
 TEST_F(LocateGameTest, WindowChoiceSkipsTheMainDialogAndRefusesACoveredAnchor) {
   DrawTable();
   Show();
-  Canvas other(600, 500);
-  ShownWindow dialog("TestOwnDialog", "Own dialog", 100, 100, other.Image());
+  Canvas other(300, 500);
+  // Beside the game, as the user places it: over the page it would keep the
+  // page from being read at all.
+  ShownWindow dialog("TestOwnDialog", "Own dialog", Width + 10, 100, other.Image());
   MainDialogWindow = dialog.Handle();
   EXPECT_EQ(CallsUntilFound(6), 3);
   EXPECT_EQ(screen.gameWindow, window->Handle());

@@ -198,6 +198,8 @@ TEST_F(ScreenStateTest, FaceDownColumnsMarkPosition19OnTheLastSuchColumn) {
   EXPECT_EQ(r.bottom, Y - 179);
 }
 
+// The program's own window over the stock: the page under it is not read at
+// all (neither the strip nor the board), until the window is moved off it.
 TEST_F(ScreenStateTest, MainDialogOverTheStockKeepsTheStripFromBeingTaken) {
   DrawTableAnchor(canvas);
   DrawStockBack(canvas);
@@ -207,15 +209,21 @@ TEST_F(ScreenStateTest, MainDialogOverTheStockKeepsTheStripFromBeingTaken) {
                                   120, 100, nullptr, nullptr, nullptr, nullptr);
   Pump();
   MainDialogWindow = dialog;
-  ReadUntilFound();
+  CString state = ReadUntilFound();
+  EXPECT_FALSE(screen.IsGameFound());
+  EXPECT_TRUE(GameCovered);
   FakeTick += 5000;
-  CString state = screen.ReadScreenState();
+  state = screen.ReadScreenState();
+  EXPECT_EQ(state, BlankScreenState);
   EXPECT_EQ(ReferenceStrip.Get(), nullptr);
   EXPECT_EQ(state[22], '.');
   EXPECT_TRUE(BoardSnapshot.column[3].empty());
 
-  ::MoveWindow(dialog, 700, 0, 120, 100, TRUE);
+  // Beside the game.
+  ::MoveWindow(dialog, Width + 10, 0, 120, 100, TRUE);
   Pump();
+  ReadUntilFound();
+  FakeTick += 5000;
   state = screen.ReadScreenState();
   EXPECT_NE(ReferenceStrip.Get(), nullptr);
   EXPECT_EQ(BoardSnapshot.column[3].size(), 13u);

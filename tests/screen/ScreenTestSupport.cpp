@@ -33,6 +33,7 @@ void ResetReaderState() {
   HomeIconSeen = false;
   ZoomResetPending = false;
   GameOffScreen = false;
+  GameCovered = false;
   MatchTolerance = 0;
   StripTolerance = 30;
   AutoPlayActive = false;

@@ -42,6 +42,7 @@
 #include "SampleScenes.h"
 #include "SceneRenderer.h"
 #include "ScreenCapture.h"
+#include "WindowCoverage.h"
 #include "ScreenCopy.h"
 #include "ScreenObjects.h"
 #include "SimGeometry.h"
@@ -277,6 +278,11 @@ bool BenchWindowSize(int width, int height, int repeats) {
   const size_t captureTurn =
       turns.Add(nothing, [&]() { RenewWindowCapture(screen.gameWindow); });
   const size_t stateTurn = turns.Add(nothing, [&]() { screen.ReadScreenState(); });
+  // The check a locating call makes before its copy and again after it:
+  // the windows above the game against its page.
+  bool covered = false;
+  const size_t coverageTurn =
+      turns.Add(nothing, [&]() { covered = AreaUnderAnotherWindow(screen.gameWindow, wr) || covered; });
 
   // The display shows the table with a drag hint from a column card to a
   // foundation, markers blinking as they do while the hint repeats.
@@ -377,8 +383,8 @@ bool BenchWindowSize(int width, int height, int repeats) {
     autoPlayTick();
   }
   const unsigned capturesMade = WindowCaptureSectionsMade() - madeBefore;
-  if (!found || ScreenMode != screen_mode::kCardTable) {
-    std::printf("%s: the card table was not found: no figures\n", size);
+  if (!found || covered || ScreenMode != screen_mode::kCardTable) {
+    std::printf("%s: the card table was not found, or lay under another window: no figures\n", size);
     ::DestroyWindow(window);
     return false;
   }
@@ -388,6 +394,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   const auto& sweep = turns.Times(sweepTurn);
   const auto& track = turns.Times(trackTurn);
   const auto& capture = turns.Times(captureTurn);
+  const auto& coverage = turns.Times(coverageTurn);
   const auto& state = turns.Times(stateTurn);
   const auto& repaint = turns.Times(repaintTurn);
   const auto& rescale = turns.Times(rescaleTurn);
@@ -419,6 +426,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   Report("capture of a locating call (kept DIB)", capture);
   Report("locate: sweep call that finds the table", sweep);
   Report("locate: call tracking the known anchor", track);
+  Report("page coverage: the windows above the game", coverage);
   char line[80];
   std::snprintf(line, sizeof line, "board reading (%d cards, %d with letters)", cards, read);
   Report(line, board);
@@ -432,6 +440,7 @@ bool BenchWindowSize(int width, int height, int repeats) {
   std::printf("ratio copy24/floor %s: %.2f\n", size, Median(floor24) / floor);
   std::printf("ratio oldcopy/floor %s: %.2f\n", size, Median(oldCopy) / floor);
   std::printf("ratio tracking/floor %s: %.2f\n", size, Median(track) / floor);
+  std::printf("ratio coverage/floor %s: %.3f\n", size, Median(coverage) / floor);
   std::printf("ratio reading/floor %s: %.2f\n", size, Median(state) / floor);
   std::printf("ratio sweep/floor %s: %.2f\n", size, Median(sweep) / floor);
   std::printf("ratio repaint/floor %s: %.2f\n", size, Median(repaint) / floor);

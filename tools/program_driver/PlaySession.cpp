@@ -1,10 +1,13 @@
 #include "PlaySession.h"
 
+#include <cstdint>
+
 #include "PaintedText.h"
 #include "WindowProbe.h"
 
 const char* const kStatusMonitoring = "Monitoring game...";
 const char* const kStatusGameOffScreen = "Game partly off screen";
+const char* const kStatusGameCovered = "Game partly covered";
 
 namespace {
 
@@ -18,6 +21,14 @@ constexpr unsigned kButtonStateMs = 10000;
 constexpr unsigned kProgressMs = 1000;
 // Statistics up to this many games are read.
 constexpr int kMaxPaintedGames = 999;
+// The properties of the program's window that tell of its readings.
+const char* const kCoveredReadingsProperty = "ZorvikCoveredReadings";
+const char* const kMoveCheckTickProperties[4] = {"ZorvikMoveFirstCheckFrom", "ZorvikMoveFirstCheckTo",
+                                                  "ZorvikMoveSecondCheckFrom", "ZorvikMoveSecondCheckTo"};
+
+DWORD NumberProperty(HWND window, const char* name) {
+  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(GetPropA(window, name)));
+}
 
 }  // namespace
 
@@ -27,6 +38,7 @@ const std::vector<std::string>& StatusTexts() {
                                               "Searching for game area",
                                               "searching for game area",
                                               kStatusGameOffScreen,
+                                              kStatusGameCovered,
                                               "Thinking...",
                                               "Playing...",
                                               kStatusMonitoring};
@@ -83,6 +95,16 @@ int PlaySession::PaintedWon() const {
 
 std::string PlaySession::PaintedStatus() const {
   return ReadPaintedText(program_.Window(), kStatusSlot, StatusTexts());
+}
+
+unsigned PlaySession::CoveredReadings() const {
+  return NumberProperty(program_.Window(), kCoveredReadingsProperty);
+}
+
+std::array<DWORD, 4> PlaySession::MoveCheckTicks() const {
+  std::array<DWORD, 4> ticks{};
+  for (size_t i = 0; i < ticks.size(); ++i) ticks[i] = NumberProperty(program_.Window(), kMoveCheckTickProperties[i]);
+  return ticks;
 }
 
 SimulatorLogSummary PlaySession::SimulatorSummary() const {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <array>
 #include <vector>
 
 #include "ProgramProcess.h"
@@ -27,6 +28,7 @@ enum MainWindowControl {
 // The status texts the program paints into its status slot.
 extern const char* const kStatusMonitoring;
 extern const char* const kStatusGameOffScreen;
+extern const char* const kStatusGameCovered;
 const std::vector<std::string>& StatusTexts();
 
 struct PlaySessionOptions {
@@ -60,6 +62,12 @@ class PlaySession {
   int PaintedGames() const;
   int PaintedWon() const;
   std::string PaintedStatus() const;
+  // What the program's window tells of its readings: the readings it threw
+  // away because another window lay over the page, and when the reading of
+  // the move it is playing was taken: system ticks just before and after its
+  // check before the copy, then before and after its check after the copy.
+  unsigned CoveredReadings() const;
+  std::array<DWORD, 4> MoveCheckTicks() const;
   SimulatorLogSummary SimulatorSummary() const;
 
   // Waits until the window shows at least `games` games, calling progress

@@ -12,6 +12,8 @@ const UINT kStartSoak = WM_APP + 7;
 const UINT_PTR kDialogTimers[] = {kTrayTimer,     kMonitorTimer, kAutoPlayTimer, kPlayTimeTimer, kClockTimer,
                                   kClockEnableTimer, kFrontTimer, kHintMoveTimer, kPlayMoveTimer};
 constexpr int kLocateTries = 100;
+constexpr int kSoakDialogLeft = 8;
+constexpr int kSoakDialogTop = 8;
 constexpr DWORD kLocateWaitMs = 100;
 
 }  // namespace
@@ -26,6 +28,9 @@ SoakDialog::SoakDialog(int ticks, int reportEvery) : ticks_(ticks), reportEvery_
 
 BOOL SoakDialog::OnInitDialog() {
   const BOOL result = CBrenlowDlg::OnInitDialog();
+  // Beside the game (at 400,0), as a user places the program: centred, it
+  // would lie over the game's page, which is then never read.
+  ::SetWindowPos(m_hWnd, nullptr, kSoakDialogLeft, kSoakDialogTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   StopDialogTimers();
   // Runs once the modal loop is up.
   ::PostMessageA(m_hWnd, kStartSoak, 0, 0);
