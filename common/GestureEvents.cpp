@@ -13,7 +13,7 @@ void GestureEvents::Button(DWORD flags) {
 void GestureEvents::Move(POINT screenPoint) { Note(MoveMouseTo(screenPoint.x, screenPoint.y)); }
 
 void GestureEvents::ButtonAt(DWORD flags, POINT screenPoint) {
-  INPUT input = AbsoluteMouseInput(screenPoint, flags, VirtualScreenRect());
+  INPUT input = AbsoluteMouseInput(screenPoint, flags, VirtualScreenRect(), PrimaryScreenSize());
   Note(SendOneInput(input));
 }
 

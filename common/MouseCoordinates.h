@@ -25,9 +25,21 @@ RECT VirtualScreenRect();
 // gives 0 instead of a division by zero.
 int NormalisedMouseCoordinate(int pixel, int origin, int extent);
 
+// The primary monitor's size in pixels; it lies at the screen's origin.
+SIZE PrimaryScreenSize();
+
+// Whether absolute moves must carry the virtual-desk flag: only when the
+// virtual screen is more than the primary monitor. On one monitor both
+// readings of 0..65535 mean the same pixels, and the record stays the plain
+// move-and-absolute one: Wine drops a move that carries any further flag
+// when the cursor already stands on its point, so a cursor put back where
+// the window system had already moved it would leave no event at all.
+bool NeedsVirtualDeskFlag(const RECT& virtualScreen, SIZE primaryScreen);
+
 // One absolute move to the screen point on the given virtual screen;
 // extraFlags (a button event that must land on that very point) ride along.
-INPUT AbsoluteMouseInput(POINT screenPoint, DWORD extraFlags, const RECT& virtualScreen);
+INPUT AbsoluteMouseInput(POINT screenPoint, DWORD extraFlags, const RECT& virtualScreen,
+                         SIZE primaryScreen);
 
 // Moves the cursor to a point in screen coordinates on any monitor; returns
 // the number of events inserted.

@@ -10,6 +10,8 @@ if [[ -z ${build:-} || ! -d ${build:-} ]]; then
   return 1 2>/dev/null || exit 1
 fi
 
+# Wine takes only an absolute prefix; a build folder may be given relative.
+build=$(cd "$build" && pwd)
 export WINEPREFIX=$build/wineprefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="

@@ -100,41 +100,44 @@ TEST(MouseCoordinates, OneMonitorKeepsThePrimaryScreensValues) {
 // origin. Every point of every monitor must get the absolute value that,
 // with the virtual-desk flag, means that point: 0 for the virtual screen's
 // first pixel, 65535 for its last, and the linear map between, which read
-// back lands on the point itself.
+// back lands on the point itself. On one monitor the record is the primary
+// screen's own, flag and values alike.
 TEST(MouseCoordinates, EveryMonitorOfTheVirtualDesktopIsAddressed) {
   struct Case {
     const char* name;
     RECT desk;  // the virtual screen
     POINT point;
     LONG dx, dy;
+    DWORD move;  // the flags of the move
   };
+  const SIZE primary{1920, 1080};
   const RECT one{0, 0, 1920, 1080};
   const RECT leftOf{-1280, 0, 1920, 1080};   // 1280 x 1024 left of the primary
   const RECT rightOf{0, 0, 3200, 1080};      // 1280 x 1024 right of it
   const RECT above{0, -1024, 1920, 1080};    // 1280 x 1024 above it
   const Case cases[] = {
-      {"one monitor, last pixel", one, {1919, 1079}, 65535, 65535},
-      {"one monitor, centre", one, {960, 540}, 32784, 32797},
-      {"one monitor, origin", one, {0, 0}, 0, 0},
-      {"left of: its first pixel", leftOf, {-1280, 0}, 0, 0},
-      {"left of: a point on it", leftOf, {-640, 1023}, 13111, 62133},
-      {"left of: its last column", leftOf, {-1, 500}, 26201, 30368},
-      {"left of: the primary's origin", leftOf, {0, 0}, 26222, 0},
-      {"left of: the primary's last pixel", leftOf, {1919, 1079}, 65535, 65535},
-      {"right of: the primary's last pixel", rightOf, {1919, 1079}, 39312, 65535},
-      {"right of: its first pixel", rightOf, {1920, 0}, 39333, 0},
-      {"right of: its last pixel", rightOf, {3199, 1023}, 65535, 62133},
-      {"above: its first pixel", above, {0, -1024}, 0, 0},
-      {"above: its last row", above, {1279, -1}, 43678, 31879},
-      {"above: the primary's origin", above, {0, 0}, 0, 31910},
-      {"above: the primary's centre", above, {960, 540}, 32784, 48738},
-      {"above: the primary's last pixel", above, {1919, 1079}, 65535, 65535},
+      {"one monitor, last pixel", one, {1919, 1079}, 65535, 65535, kAbsoluteMove},
+      {"one monitor, centre", one, {960, 540}, 32784, 32797, kAbsoluteMove},
+      {"one monitor, origin", one, {0, 0}, 0, 0, kAbsoluteMove},
+      {"left of: its first pixel", leftOf, {-1280, 0}, 0, 0, kVirtualDeskMove},
+      {"left of: a point on it", leftOf, {-640, 1023}, 13111, 62133, kVirtualDeskMove},
+      {"left of: its last column", leftOf, {-1, 500}, 26201, 30368, kVirtualDeskMove},
+      {"left of: the primary's origin", leftOf, {0, 0}, 26222, 0, kVirtualDeskMove},
+      {"left of: the primary's last pixel", leftOf, {1919, 1079}, 65535, 65535, kVirtualDeskMove},
+      {"right of: the primary's last pixel", rightOf, {1919, 1079}, 39312, 65535, kVirtualDeskMove},
+      {"right of: its first pixel", rightOf, {1920, 0}, 39333, 0, kVirtualDeskMove},
+      {"right of: its last pixel", rightOf, {3199, 1023}, 65535, 62133, kVirtualDeskMove},
+      {"above: its first pixel", above, {0, -1024}, 0, 0, kVirtualDeskMove},
+      {"above: its last row", above, {1279, -1}, 43678, 31879, kVirtualDeskMove},
+      {"above: the primary's origin", above, {0, 0}, 0, 31910, kVirtualDeskMove},
+      {"above: the primary's centre", above, {960, 540}, 32784, 48738, kVirtualDeskMove},
+      {"above: the primary's last pixel", above, {1919, 1079}, 65535, 65535, kVirtualDeskMove},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const INPUT move = AbsoluteMouseInput(c.point, 0, c.desk);
+    const INPUT move = AbsoluteMouseInput(c.point, 0, c.desk, primary);
     EXPECT_EQ(move.type, static_cast<DWORD>(INPUT_MOUSE));
-    EXPECT_EQ(move.mi.dwFlags, kAbsoluteMove);
+    EXPECT_EQ(move.mi.dwFlags, c.move);
     EXPECT_EQ(move.mi.dx, c.dx);
     EXPECT_EQ(move.mi.dy, c.dy);
     // Read back as the flag means it: 0..65535 over the virtual screen's
@@ -143,8 +146,8 @@ TEST(MouseCoordinates, EveryMonitorOfTheVirtualDesktopIsAddressed) {
     EXPECT_EQ(c.desk.left + std::lround(move.mi.dx * width / 65535.0), c.point.x);
     EXPECT_EQ(c.desk.top + std::lround(move.mi.dy * height / 65535.0), c.point.y);
     // A button event that carries its point keeps both.
-    const INPUT release = AbsoluteMouseInput(c.point, MOUSEEVENTF_LEFTUP, c.desk);
-    EXPECT_EQ(release.mi.dwFlags, kAbsoluteMove | MOUSEEVENTF_LEFTUP);
+    const INPUT release = AbsoluteMouseInput(c.point, MOUSEEVENTF_LEFTUP, c.desk, primary);
+    EXPECT_EQ(release.mi.dwFlags, c.move | MOUSEEVENTF_LEFTUP);
     EXPECT_EQ(release.mi.dx, c.dx);
     EXPECT_EQ(release.mi.dy, c.dy);
   }

@@ -34,8 +34,11 @@ class RecordedInput {
 
 // Flags of a record, for compact expectations.
 inline DWORD FlagsOf(const INPUT& input) { return input.mi.dwFlags; }
-// Every absolute move addresses the whole virtual desktop.
-constexpr DWORD kAbsoluteMove = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+// An absolute move on the tests' desktop, whose one monitor is the whole
+// virtual desktop: the plain record, without the virtual-desk flag.
+constexpr DWORD kAbsoluteMove = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+// The same on a desktop of several monitors.
+constexpr DWORD kVirtualDeskMove = kAbsoluteMove | MOUSEEVENTF_VIRTUALDESK;
 inline bool IsMove(const INPUT& input) { return input.mi.dwFlags == kAbsoluteMove; }
 // The button events of a record that may carry its own point.
-inline DWORD ButtonFlagsOf(const INPUT& input) { return input.mi.dwFlags & ~kAbsoluteMove; }
+inline DWORD ButtonFlagsOf(const INPUT& input) { return input.mi.dwFlags & ~kVirtualDeskMove; }

@@ -129,6 +129,7 @@ const WindowQuery kQuery{
     [](POINT) { return desktop.page; },
     [](HWND parent, HWND child) { return parent == desktop.game && child == desktop.page; },
     [](POINT p) { return PtInRect(&desktop.screen, p) != FALSE; },
+    [](HWND, POINT) { return false; },  // nothing lies above the game
 };
 
 TEST(ReleasePoint, GivenUpWhereThePageReadsNoDropOnAnotherOfItsPoints) {
