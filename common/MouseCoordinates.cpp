@@ -8,18 +8,6 @@ constexpr double kLastAbsoluteCoordinate = 65535.0;
 
 }  // namespace
 
-RECT VirtualScreenRect() {
-  const int x = ::GetSystemMetrics(SM_XVIRTUALSCREEN), y = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
-  const int w = ::GetSystemMetrics(SM_CXVIRTUALSCREEN), h = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
-  if (w <= 0 || h <= 0)
-    return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-  return RECT{x, y, x + w, y + h};
-}
-
-SIZE PrimaryScreenSize() {
-  return SIZE{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-}
-
 bool NeedsVirtualDeskFlag(const RECT& virtualScreen, SIZE primaryScreen) {
   return virtualScreen.left != 0 || virtualScreen.top != 0 ||
          virtualScreen.right != primaryScreen.cx || virtualScreen.bottom != primaryScreen.cy;

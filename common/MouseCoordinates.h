@@ -7,9 +7,7 @@
 
 #include <windows.h>
 
-// The virtual screen in screen coordinates (right and bottom exclusive); the
-// primary screen when the system reports no virtual screen.
-RECT VirtualScreenRect();
+#include "VirtualScreen.h"
 
 // The absolute coordinate for a screen pixel along one axis of a virtual
 // screen that starts at `origin` and is `extent` pixels long:
@@ -24,9 +22,6 @@ RECT VirtualScreenRect();
 // 65535) and (960, 540) gives (32784, 32797). An extent under two pixels
 // gives 0 instead of a division by zero.
 int NormalisedMouseCoordinate(int pixel, int origin, int extent);
-
-// The primary monitor's size in pixels; it lies at the screen's origin.
-SIZE PrimaryScreenSize();
 
 // Whether absolute moves must carry the virtual-desk flag: only when the
 // virtual screen is more than the primary monitor. On one monitor both

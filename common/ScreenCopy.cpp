@@ -1,5 +1,7 @@
 #include "ScreenCopy.h"
 
+#include "VirtualScreen.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -17,19 +19,6 @@ HDC CopyDc() {
   static const HDC dc = ::CreateCompatibleDC(nullptr);
   return dc;
 }
-
-RECT ScreenBounds() {
-  const int x = ::GetSystemMetrics(SM_XVIRTUALSCREEN), y = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
-  const int w = ::GetSystemMetrics(SM_CXVIRTUALSCREEN), h = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
-  if (w <= 0 || h <= 0)
-    return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-  return RECT{x, y, x + w, y + h};
-}
-
-
-}  // namespace
-
-namespace {
 
 // Where a DIB section's pixels lie. GDI's description does not tell a
 // top-down section from a bottom-up one, so this is only used on sections
@@ -77,7 +66,7 @@ bool CopyScreenInto(HBITMAP target, int left, int top, int right, int bottom) {
   if (!screen || !memory) return false;
   const HGDIOBJ previous = ::SelectObject(memory, target);
   if (!previous || previous == HGDI_ERROR) return false;
-  const RECT bounds = ScreenBounds();
+  const RECT bounds = VirtualScreenRect();
   const RECT wanted{left, top, right + 1, bottom + 1};
   RECT on{};
   bool copied = true;
