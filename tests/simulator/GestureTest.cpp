@@ -79,10 +79,12 @@ class GestureTest : public ::testing::Test {
   }
 
   // Plays the gesture and waits until the simulator has logged `lines`
-  // gesture lines for it. Returns the last one.
+  // gesture lines for it, and for a move the board after it (the simulator
+  // writes the gesture's line first). Returns the last gesture line.
   std::string Play(Gesture g, P from, P to, size_t lines) {
     const HWND w = SimulatorSession::Get().Window();
     const size_t before = LogEvents(log_, "gesture").size();
+    const size_t boardsBefore = LogEvents(log_, "board").size();
     switch (g) {
       case Gesture::Click: ClickInRect(w, from.x - 2, from.y - 2, from.x + 2, from.y + 2, 0, false, 0, 0, 8); break;
       case Gesture::DoubleClick:
@@ -96,7 +98,11 @@ class GestureTest : public ::testing::Test {
       if (after.size() >= before + lines) break;
       Sleep(20);
     }
-    return after.size() >= before + lines ? after.back() : std::string();
+    if (after.size() < before + lines) return std::string();
+    if (LastWord(after.back(), "\"result\":") == "moved") {
+      for (int i = 0; i < 150 && LogEvents(log_, "board").size() <= boardsBefore; ++i) Sleep(20);
+    }
+    return after.back();
   }
 
   std::vector<TruthCard> Board() const { return ParseBoard(LastLogEvent(log_, "board")); }
