@@ -68,9 +68,8 @@ bool WriteWhiteMask(const uint32_t* colours, size_t count, uint32_t* mask, bool*
   return (fourth & 0xFF000000u) == 0;
 }
 
-// A new 32-bit top-down DIB section of the size; where its pixels lie lands
-// in *bits.
-HBITMAP MakeSection32(SIZE size, HDC reference, uint32_t** bits) {
+// The description of 32-bit top-down rows of the size.
+BITMAPINFO TopDown32BitInfo(SIZE size) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = size.cx;
@@ -78,6 +77,13 @@ HBITMAP MakeSection32(SIZE size, HDC reference, uint32_t** bits) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// A new 32-bit top-down DIB section of the size; where its pixels lie lands
+// in *bits.
+HBITMAP MakeSection32(SIZE size, HDC reference, uint32_t** bits) {
+  BITMAPINFO info = TopDown32BitInfo(size);
   void* pixels = nullptr;
   const HBITMAP section = ::CreateDIBSection(reference, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
   *bits = section ? static_cast<uint32_t*>(pixels) : nullptr;
@@ -143,13 +149,7 @@ bool ScaledTransPicture::WriteMaskFromColours(HBITMAP picture, HDC reference, bo
   if (!::GetObjectA(picture, sizeof(description), &description)) return false;
   const int bits = description.bmBitsPixel * description.bmPlanes;
   if (bits != 24 && bits != 32) return false;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = sourceSize_.cx;
-  info.bmiHeader.biHeight = -sourceSize_.cy;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDown32BitInfo(sourceSize_);
   colours_.resize(static_cast<size_t>(sourceSize_.cx) * sourceSize_.cy);
   // Read before the picture is selected into a DC, as GetDIBits asks.
   if (::GetDIBits(reference, picture, 0, sourceSize_.cy, colours_.data(), &info, DIB_RGB_COLORS) !=
