@@ -68,14 +68,29 @@ session_start_wine() {
     echo "session: a Wine server already runs for $WINEPREFIX (another session on this build folder?)" >&2
     return 1
   fi
+  local created=0
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
     echo "session: creating the Wine prefix (once, about 10 s)"
     "$wine_bin" wineboot -i >/dev/null 2>&1 || true
+    created=1
   fi
   session_install_fonts
   # Without a window manager, Wine waits 2 s for one whenever a managed
   # top-level window is hidden or destroyed; unmanaged windows close at once.
   "$wine_bin" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null || true
+  # A program reads that setting when it starts. The prefix's creation has
+  # already started the desktop's process (it draws the notification area)
+  # without it, and the session would keep that process to its end: a fresh
+  # prefix would run every test beside a managed notification area, slower
+  # and with focus changes an existing prefix never sees. Start afresh.
+  if ((created)); then
+    "$wineserver_bin" -k >/dev/null 2>&1 || true
+    "$wineserver_bin" -w >/dev/null 2>&1 || true
+    if ! "$wineserver_bin" -p >/dev/null 2>&1; then
+      echo "session: the Wine server did not start again after the prefix's creation" >&2
+      return 1
+    fi
+  fi
   # Start Wine's background services now, detached from any caller's output:
   # a service started by the first test would hold that test's output pipe
   # open and CTest would wait for it until the timeout.
