@@ -65,6 +65,33 @@ void Pump() {
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
+bool IsAbove(HWND window, HWND other) {
+  for (HWND w = GetWindow(other, GW_HWNDPREV); w != nullptr; w = GetWindow(w, GW_HWNDPREV))
+    if (w == window) return true;
+  return false;
+}
+
+// Wine restacks a thread's new windows by itself while its message pump
+// takes in the window system's events, some time after they were shown and
+// without a message to them: a cover shown over the game may end up under
+// it. Every case needs its windows on one side of the game, so they are put
+// there again until a pump leaves them there.
+constexpr int kMostRestacks = 100;
+bool SettleOnSide(HWND game, const std::vector<std::unique_ptr<Plain>>& made, bool above) {
+  for (int attempt = 0; attempt < kMostRestacks; ++attempt) {
+    Pump();
+    bool settled = true;
+    for (const auto& window : made) {
+      if (IsAbove(window->Handle(), game) == above) continue;
+      settled = false;
+      SetWindowPos(window->Handle(), above ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    if (settled) return true;
+  }
+  return false;
+}
+
 TEST(WindowCoverage, OnlyWindowsAboveTheGameThatShowCoverIt) {
   struct Case {
     const char* name;
@@ -72,6 +99,7 @@ TEST(WindowCoverage, OnlyWindowsAboveTheGameThatShowCoverIt) {
     std::function<std::vector<HWND>(HWND game, std::vector<std::unique_ptr<Plain>>& made)> make;
     bool areaCovered;
     bool pointCovered;  // at kOnCover
+    bool madeAboveGame = true;
   };
   auto one = [](RECT r, DWORD style, bool ownedByGame) {
     return [r, style, ownedByGame](HWND game, std::vector<std::unique_ptr<Plain>>& made) {
@@ -137,7 +165,7 @@ TEST(WindowCoverage, OnlyWindowsAboveTheGameThatShowCoverIt) {
          SetWindowPos(game, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
          return std::vector<HWND>{made.back()->Handle()};
        },
-       false, false},
+       false, false, false},
       {"a cloaked window and a window of no size above a plain cover",
        [](HWND, std::vector<std::unique_ptr<Plain>>& made) {
          made.push_back(std::make_unique<Plain>(kCorner, WS_EX_TOPMOST));
@@ -165,7 +193,7 @@ TEST(WindowCoverage, OnlyWindowsAboveTheGameThatShowCoverIt) {
     ASSERT_NE(page, nullptr);
     std::vector<std::unique_ptr<Plain>> made;
     c.make(game.Handle(), made);
-    Pump();
+    ASSERT_TRUE(SettleOnSide(game.Handle(), made, c.madeAboveGame)) << "the window system keeps restacking";
     EXPECT_EQ(AreaUnderAnotherWindow(page, kPage), c.areaCovered);
     EXPECT_EQ(AreaUnderAnotherWindow(game.Handle(), kPage), c.areaCovered);
     EXPECT_EQ(PointUnderAnotherWindow(page, kOnCover), c.pointCovered);
