@@ -26,7 +26,8 @@ bool HeldButton::Press(POINT start, int pressDelay) {
   // down event.
   pressedWindow_ = NotePressedWindow(window_, start, PressWindowQuery());
   if (!MayPressNow(window_, start)) return false;
-  events_.Button(buttons_.down);
+  // At the point just checked, wherever the cursor happens to be.
+  events_.ButtonAt(buttons_.down, start);
   held_ = true;
   pressed_ = true;
   // Every move and wait that follows checks the game first, so a game lost

@@ -121,7 +121,9 @@ bool ClickAtWindowPoint(HWND window, int x, int y, int physicalButton, bool rest
       presses.refused = true;
       break;
     }
-    events.Button(buttons.down);
+    // The press carries the point just checked: a press where the cursor
+    // happens to be could land on a point no check has seen.
+    events.ButtonAt(buttons.down, point);
     presses.made = true;
     // The game may have gone between the check and the down: then it is let
     // go of at once.
@@ -264,7 +266,7 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
       break;
     }
     const DWORD pressStart = GetTickCount();
-    events.Button(buttons.down);
+    events.ButtonAt(buttons.down, point);
     presses.made = true;
     Sleep(RandomDelay() + kPressAndHoldMinimumMs);
     DWORD holdFor = static_cast<DWORD>(holdTime < 0 ? 0 : holdTime);

@@ -86,6 +86,8 @@ class PlaybackTest : public ::testing::Test {
     for (const INPUT& r : input.Records()) {
       if (!IsMove(r)) flags.push_back(ButtonFlagsOf(r));
     }
+    // Every press lands where its gesture's move went, the point checked.
+    EXPECT_EQ(PressesOffTheirMove(input.Records()), std::vector<size_t>{}) << "a press off its checked point";
     return flags;
   }
   size_t Moves() const { return input.Records().size() - Buttons().size(); }

@@ -129,6 +129,8 @@ class LostGameTest : public ::testing::Test {
     // A button event may carry its own point.
     for (const INPUT& r : input.Records())
       if (!IsMove(r)) flags.push_back(ButtonFlagsOf(r));
+    // Every press lands on the point its check looked at.
+    EXPECT_EQ(PressesOffTheirMove(input.Records()), std::vector<size_t>{}) << "a press off its checked point";
     return flags;
   }
 
@@ -294,7 +296,13 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragGivenUpPutsTheCardBack) {
     POINT expected{};
     switch (c.release) {
       case Release::kInPlace:
-        EXPECT_EQ(before, 0u) << "moved while the button was down";
+        // Every record that addressed a point, the presses included, addressed
+        // the press point: nothing moved the cursor while the button was down.
+        for (size_t i = 0; i <= before; ++i) {
+          if (!CarriesPoint(r[i])) continue;
+          EXPECT_EQ(r[i].mi.dx, RecordedInput::NormalX(start.x)) << "record " << i << " moved off the press";
+          EXPECT_EQ(r[i].mi.dy, RecordedInput::NormalY(start.y)) << "record " << i << " moved off the press";
+        }
         continue;
       case Release::kAtEnd: expected = end; break;
       case Release::kAtStart: expected = start; break;
