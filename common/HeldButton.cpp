@@ -56,7 +56,9 @@ bool HeldButton::Wait(int ms) {
 void HeldButton::Release() {
   if (!held_) return;
   held_ = false;
-  events_.Button(buttons_.up);
+  // At the drag's end, wherever the window system has put the cursor during
+  // the wait before the release.
+  events_.ButtonAt(buttons_.up, at_);
 }
 
 bool HeldButton::StillOnGame() {

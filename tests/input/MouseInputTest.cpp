@@ -70,8 +70,8 @@ class MouseInputTest : public ::testing::Test {
     EXPECT_EQ(record.mi.dwExtraInfo, 0u);
   }
   // A button event in one record with the absolute move to its point: a
-  // gesture's press lands on the point it checked, wherever the window
-  // system has put the cursor meanwhile.
+  // gesture's press lands on the point it checked, and its release where it
+  // is meant to, wherever the window system has put the cursor meanwhile.
   static void ExpectButtonAt(const INPUT& record, DWORD flags, int screenX, int screenY) {
     EXPECT_EQ(record.type, static_cast<DWORD>(INPUT_MOUSE));
     EXPECT_EQ(record.mi.dwFlags, kAbsoluteMove | flags);
@@ -208,7 +208,7 @@ TEST_F(MouseInputTest, ClickSequencesPerButton) {
     for (size_t p = 0; p < presses; ++p) {
       SCOPED_TRACE(testing::Message() << "press " << p);
       ExpectButtonAt(Records()[1 + 2 * p], c.flags.down, kLeft + 50, kTop + 60);
-      ExpectButton(Records()[2 + 2 * p], c.flags.up);
+      ExpectButtonAt(Records()[2 + 2 * p], c.flags.up, kLeft + 50, kTop + 60);
     }
     ExpectMoveTo(Records().back(), before.x, before.y);  // the cursor goes back
   }
@@ -217,7 +217,7 @@ TEST_F(MouseInputTest, ClickSequencesPerButton) {
 TEST_F(MouseInputTest, ClickWithoutRestoreEndsOnTheButtonUp) {
   EXPECT_TRUE(ClickInRect(Handle(), 50, 60, 51, 61, 0, false, 20, 0, 8));
   ASSERT_EQ(Records().size(), 3u);
-  ExpectButton(Records().back(), MOUSEEVENTF_LEFTUP);
+  ExpectButtonAt(Records().back(), MOUSEEVENTF_LEFTUP, kLeft + 50, kTop + 60);
 }
 
 TEST_F(MouseInputTest, ClickPointLiesInRectangleWithoutItsFarEdges) {
@@ -301,7 +301,7 @@ TEST_F(MouseInputTest, DragVisitsEvenlySpacedPointsWithTheButtonDown) {
       ExpectMoveTo(Records()[1 + i], x, y);
     }
     ExpectMoveTo(Records()[2 + between], kLeft + c.endX, kTop + c.endY);
-    ExpectButton(Records()[3 + between], c.flags.up);
+    ExpectButtonAt(Records()[3 + between], c.flags.up, kLeft + c.endX, kTop + c.endY);
     ExpectMoveTo(Records()[4 + between], before.x, before.y);
   }
 }
@@ -320,7 +320,7 @@ TEST_F(MouseInputTest, ViaAndWaypointDragsKeepTheirOrder) {
   ExpectButtonAt(Records()[1], MOUSEEVENTF_LEFTDOWN, kLeft + 10, kTop + 20);
   ExpectMoveTo(Records()[2], kLeft + 30, kTop + 40);
   ExpectMoveTo(Records()[3], kLeft + 50, kTop + 60);
-  ExpectButton(Records()[4], MOUSEEVENTF_LEFTUP);
+  ExpectButtonAt(Records()[4], MOUSEEVENTF_LEFTUP, kLeft + 50, kTop + 60);
 
   input.Clear();
   EXPECT_TRUE(DragMouseWaypoints(Handle(), 100, 100, 40, 160, 0, false, 0, 0, 0, 1, 0));
@@ -332,7 +332,7 @@ TEST_F(MouseInputTest, ViaAndWaypointDragsKeepTheirOrder) {
   ExpectMoveTo(Records()[3], kLeft + 60, kTop + 140);
   ExpectMoveTo(Records()[4], kLeft + 41, kTop + 159);
   ExpectMoveTo(Records()[5], kLeft + 40, kTop + 160);
-  ExpectButton(Records()[6], MOUSEEVENTF_LEFTUP);
+  ExpectButtonAt(Records()[6], MOUSEEVENTF_LEFTUP, kLeft + 40, kTop + 160);
 }
 
 TEST_F(MouseInputTest, PressAndHoldEndsEarlyWhenTheCursorWandersOff) {
@@ -559,13 +559,13 @@ POINT CursorTakenAfter::target{};
 
 bool IsPressMessage(UINT message) { return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK; }
 
-// Every press of every gesture lands on the point it checked, on the real
-// window system: where the cursor already stands on it (the window system
-// then drops the move that rides along with the press, and must still
-// deliver the press), and where the cursor was taken elsewhere on the same
-// window after the gesture's move, or between the two clicks of a double
-// click, before the press.
-TEST_F(LiveMouseInputTest, EveryPressLandsOnItsPointWhereverTheCursorIs) {
+// Every press of every gesture lands on the point it checked, and every
+// release where it is meant to (a click's press point, a drag's end), on the
+// real window system: where the cursor already stands on the point (the
+// window system then drops the move that rides along with the button, and
+// must still deliver the button), and where the cursor was taken elsewhere on
+// the same window before the button event.
+TEST_F(LiveMouseInputTest, EveryButtonEventLandsOnItsPointWhereverTheCursorIs) {
   enum Gesture { kClick, kDoubleClick, kDrag, kHold };
   constexpr size_t kNever = 1000;
   // Each case presses 20 px right of the one before, so that no press is
@@ -589,6 +589,10 @@ TEST_F(LiveMouseInputTest, EveryPressLandsOnItsPointWhereverTheCursorIs) {
       {"drag, cursor on the start", kDrag, kNever, 1},
       {"drag, cursor taken after the move", kDrag, 1, 1},
       {"press and hold, cursor taken after the move", kHold, 1, 1},
+      {"click, cursor taken while held", kClick, 2, 1},
+      {"double click, cursor taken while the second is held", kDoubleClick, 4, 2},
+      // move, down, three steps, the end: then the wait before the release
+      {"drag, cursor taken before the release", kDrag, 6, 1},
   };
   const HWND handle = window.Handle();
   POINT press = kFirstPress;
@@ -618,7 +622,13 @@ TEST_F(LiveMouseInputTest, EveryPressLandsOnItsPointWhereverTheCursorIs) {
       EXPECT_NEAR(at.x, press.x, 1) << "pressed at " << at.x << "," << at.y;
       EXPECT_NEAR(at.y, press.y, 1) << "pressed at " << at.x << "," << at.y;
     }
+    const POINT release = c.gesture == kDrag ? POINT{press.x + kDragBy.x, press.y + kDragBy.y} : press;
     EXPECT_EQ(window.CountOf(WM_LBUTTONUP), c.presses);
+    for (const auto& m : window.Received()) {
+      if (m.message != WM_LBUTTONUP) continue;
+      EXPECT_NEAR(m.client.x, release.x, 1) << "let go at " << m.client.x << "," << m.client.y;
+      EXPECT_NEAR(m.client.y, release.y, 1) << "let go at " << m.client.x << "," << m.client.y;
+    }
     if (c.gesture == kDoubleClick) EXPECT_EQ(window.CountOf(WM_LBUTTONDBLCLK), 1u);
   }
 }
