@@ -26,7 +26,8 @@ bool HeldButton::Press(POINT start, int pressDelay) {
   // down event.
   pressedWindow_ = NotePressedWindow(window_, start, PressWindowQuery());
   if (!MayPressNow(window_, start)) return false;
-  events_.Button(buttons_.down);
+  // At the point just checked, wherever the cursor happens to be.
+  events_.ButtonAt(buttons_.down, start);
   held_ = true;
   pressed_ = true;
   // Every move and wait that follows checks the game first, so a game lost
@@ -55,7 +56,9 @@ bool HeldButton::Wait(int ms) {
 void HeldButton::Release() {
   if (!held_) return;
   held_ = false;
-  events_.Button(buttons_.up);
+  // At the drag's end, wherever the window system has put the cursor during
+  // the wait before the release.
+  events_.ButtonAt(buttons_.up, at_);
 }
 
 bool HeldButton::StillOnGame() {

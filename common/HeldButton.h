@@ -31,7 +31,7 @@ class HeldButton {
   bool MoveTo(POINT point);
   // Waits ms, checking the game all along.
   bool Wait(int ms);
-  // Lets go where the cursor is: the drag's end.
+  // Lets go at the last point moved to: the drag's end.
   void Release();
 
   bool Pressed() const { return pressed_; }

@@ -74,15 +74,17 @@ bool NoWindow() {
   return false;
 }
 
-// Lets go of a button pressed where the cursor still is: in place while its
-// window is as it was at the press (or no longer on the screen at all),
-// otherwise where the page reads no drop on another of its points. True when
-// the window changed.
+// Lets go of a button pressed at pressPoint: there while its window is as it
+// was at the press (or no longer on the screen at all), otherwise where the
+// page reads no drop on another of its points. The release carries its point
+// as the press does: one the window system had moved the cursor away from
+// meanwhile would turn the click into a drag to wherever the cursor was. True
+// when the window changed.
 bool LetGo(GestureEvents& events, DWORD up, const PressedWindow& pressed, POINT pressPoint) {
   const WindowQuery& query = PressWindowQuery();
   const WindowChange change = WindowChangeSincePress(pressed, query);
   if (change == WindowChange::kNone || change == WindowChange::kLost)
-    events.Button(up);
+    events.ButtonAt(up, pressPoint);
   else
     events.ButtonAt(up, GiveUpReleasePoint(pressed, pressPoint, query, MonitorRects()));
   return change != WindowChange::kNone;
@@ -121,7 +123,9 @@ bool ClickAtWindowPoint(HWND window, int x, int y, int physicalButton, bool rest
       presses.refused = true;
       break;
     }
-    events.Button(buttons.down);
+    // The press carries the point just checked: a press where the cursor
+    // happens to be could land on a point no check has seen.
+    events.ButtonAt(buttons.down, point);
     presses.made = true;
     // The game may have gone between the check and the down: then it is let
     // go of at once.
@@ -264,7 +268,7 @@ bool PressAndHold(HWND window, int x, int y, int button, int holdTime, bool rest
       break;
     }
     const DWORD pressStart = GetTickCount();
-    events.Button(buttons.down);
+    events.ButtonAt(buttons.down, point);
     presses.made = true;
     Sleep(RandomDelay() + kPressAndHoldMinimumMs);
     DWORD holdFor = static_cast<DWORD>(holdTime < 0 ? 0 : holdTime);

@@ -17,7 +17,10 @@
 // (PressCheck.h): the window is in front, not minimised, its current
 // rectangle holds the point, the point is on the screen and nothing else lies
 // over it; the check is made again right after the press. A refused press
-// abandons the gesture before that press. Once a button is down, the gesture
+// abandons the gesture before that press. The press itself carries the point
+// checked (GestureEvents.h), so it lands there even when the window system
+// has moved the cursor since; so does every release, at the press point of a
+// click or the end of a drag. Once a button is down, the gesture
 // is given up as soon as the game is lost under it or its window moves or
 // changes size (PressedWindow.h; a second click is not made either), and the
 // button is let go of where the page reads no drop on another of its points

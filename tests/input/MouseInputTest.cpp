@@ -58,6 +58,8 @@ class MouseInputTest : public ::testing::Test {
     EXPECT_EQ(record.mi.time, 0u);
     EXPECT_EQ(record.mi.dwExtraInfo, 0u);
   }
+  // A button event where the cursor happens to be: only the bare button
+  // functions send one.
   static void ExpectButton(const INPUT& record, DWORD flags) {
     EXPECT_EQ(record.type, static_cast<DWORD>(INPUT_MOUSE));
     EXPECT_EQ(record.mi.dwFlags, flags);
@@ -66,6 +68,28 @@ class MouseInputTest : public ::testing::Test {
     EXPECT_EQ(record.mi.mouseData, 0u);
     EXPECT_EQ(record.mi.time, 0u);
     EXPECT_EQ(record.mi.dwExtraInfo, 0u);
+  }
+  // A button event in one record with the absolute move to its point: a
+  // gesture's press lands on the point it checked, and its release where it
+  // is meant to, wherever the window system has put the cursor meanwhile.
+  static void ExpectButtonAt(const INPUT& record, DWORD flags, int screenX, int screenY) {
+    EXPECT_EQ(record.type, static_cast<DWORD>(INPUT_MOUSE));
+    EXPECT_EQ(record.mi.dwFlags, kAbsoluteMove | flags);
+    EXPECT_EQ(record.mi.dx, RecordedInput::NormalX(screenX)) << "screen x " << screenX;
+    EXPECT_EQ(record.mi.dy, RecordedInput::NormalY(screenY)) << "screen y " << screenY;
+    EXPECT_EQ(record.mi.mouseData, 0u);
+    EXPECT_EQ(record.mi.time, 0u);
+    EXPECT_EQ(record.mi.dwExtraInfo, 0u);
+  }
+  // The button events of the records, the moves left out; every press must
+  // land where the move before it went.
+  std::vector<DWORD> Buttons() const {
+    std::vector<DWORD> buttons;
+    for (const INPUT& r : Records()) {
+      if (!IsMove(r)) buttons.push_back(ButtonFlagsOf(r));
+    }
+    EXPECT_EQ(PressesOffTheirMove(Records()), std::vector<size_t>{}) << "a press off its checked point";
+    return buttons;
   }
   static POINT Cursor() {
     POINT p{};
@@ -182,8 +206,9 @@ TEST_F(MouseInputTest, ClickSequencesPerButton) {
     ASSERT_EQ(Records().size(), 2 + 2 * presses);
     ExpectMoveTo(Records()[0], kLeft + 50, kTop + 60);
     for (size_t p = 0; p < presses; ++p) {
-      ExpectButton(Records()[1 + 2 * p], c.flags.down);
-      ExpectButton(Records()[2 + 2 * p], c.flags.up);
+      SCOPED_TRACE(testing::Message() << "press " << p);
+      ExpectButtonAt(Records()[1 + 2 * p], c.flags.down, kLeft + 50, kTop + 60);
+      ExpectButtonAt(Records()[2 + 2 * p], c.flags.up, kLeft + 50, kTop + 60);
     }
     ExpectMoveTo(Records().back(), before.x, before.y);  // the cursor goes back
   }
@@ -192,7 +217,7 @@ TEST_F(MouseInputTest, ClickSequencesPerButton) {
 TEST_F(MouseInputTest, ClickWithoutRestoreEndsOnTheButtonUp) {
   EXPECT_TRUE(ClickInRect(Handle(), 50, 60, 51, 61, 0, false, 20, 0, 8));
   ASSERT_EQ(Records().size(), 3u);
-  ExpectButton(Records().back(), MOUSEEVENTF_LEFTUP);
+  ExpectButtonAt(Records().back(), MOUSEEVENTF_LEFTUP, kLeft + 50, kTop + 60);
 }
 
 TEST_F(MouseInputTest, ClickPointLiesInRectangleWithoutItsFarEdges) {
@@ -267,7 +292,7 @@ TEST_F(MouseInputTest, DragVisitsEvenlySpacedPointsWithTheButtonDown) {
     const size_t between = c.steps > 1 ? c.steps - 1 : 0;
     ASSERT_EQ(Records().size(), between + 5);
     ExpectMoveTo(Records()[0], kLeft + c.startX, kTop + c.startY);
-    ExpectButton(Records()[1], c.flags.down);
+    ExpectButtonAt(Records()[1], c.flags.down, kLeft + c.startX, kTop + c.startY);
     const float f = 1.0f / static_cast<float>(c.steps);
     for (size_t i = 1; i <= between; ++i) {
       const float part = static_cast<float>(i) * f;
@@ -276,7 +301,7 @@ TEST_F(MouseInputTest, DragVisitsEvenlySpacedPointsWithTheButtonDown) {
       ExpectMoveTo(Records()[1 + i], x, y);
     }
     ExpectMoveTo(Records()[2 + between], kLeft + c.endX, kTop + c.endY);
-    ExpectButton(Records()[3 + between], c.flags.up);
+    ExpectButtonAt(Records()[3 + between], c.flags.up, kLeft + c.endX, kTop + c.endY);
     ExpectMoveTo(Records()[4 + between], before.x, before.y);
   }
 }
@@ -292,22 +317,22 @@ TEST_F(MouseInputTest, ViaAndWaypointDragsKeepTheirOrder) {
   EXPECT_TRUE(DragMouseVia(Handle(), 10, 20, 30, 40, 50, 60, 0, false, 0, 0, 0, 0));
   ASSERT_EQ(Records().size(), 5u);
   ExpectMoveTo(Records()[0], kLeft + 10, kTop + 20);
-  ExpectButton(Records()[1], MOUSEEVENTF_LEFTDOWN);
+  ExpectButtonAt(Records()[1], MOUSEEVENTF_LEFTDOWN, kLeft + 10, kTop + 20);
   ExpectMoveTo(Records()[2], kLeft + 30, kTop + 40);
   ExpectMoveTo(Records()[3], kLeft + 50, kTop + 60);
-  ExpectButton(Records()[4], MOUSEEVENTF_LEFTUP);
+  ExpectButtonAt(Records()[4], MOUSEEVENTF_LEFTUP, kLeft + 50, kTop + 60);
 
   input.Clear();
   EXPECT_TRUE(DragMouseWaypoints(Handle(), 100, 100, 40, 160, 0, false, 0, 0, 0, 1, 0));
   // dx = dy = 60 / 3 = 20, towards the end.
   ASSERT_EQ(Records().size(), 7u);
   ExpectMoveTo(Records()[0], kLeft + 100, kTop + 100);
-  ExpectButton(Records()[1], MOUSEEVENTF_LEFTDOWN);
+  ExpectButtonAt(Records()[1], MOUSEEVENTF_LEFTDOWN, kLeft + 100, kTop + 100);
   ExpectMoveTo(Records()[2], kLeft + 80, kTop + 120);
   ExpectMoveTo(Records()[3], kLeft + 60, kTop + 140);
   ExpectMoveTo(Records()[4], kLeft + 41, kTop + 159);
   ExpectMoveTo(Records()[5], kLeft + 40, kTop + 160);
-  ExpectButton(Records()[6], MOUSEEVENTF_LEFTUP);
+  ExpectButtonAt(Records()[6], MOUSEEVENTF_LEFTUP, kLeft + 40, kTop + 160);
 }
 
 TEST_F(MouseInputTest, PressAndHoldEndsEarlyWhenTheCursorWandersOff) {
@@ -332,15 +357,13 @@ TEST_F(MouseInputTest, PressAndHoldEndsEarlyWhenTheCursorWandersOff) {
     EXPECT_EQ(PressAndHold(Handle(), 60, 70, 0, 40, false, c.doubleClick, 0), c.expected);
     EXPECT_EQ(LastGestureOutcome(), c.outcome);
     const std::vector<DWORD> press{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-    std::vector<DWORD> buttons;
-    for (const INPUT& r : Records()) {
-      if (!IsMove(r)) buttons.push_back(FlagsOf(r));
-    }
     // The button always comes up again, also after an abort.
     std::vector<DWORD> expected = press;
     if (c.doubleClick) expected.insert(expected.end(), press.begin(), press.end());
-    EXPECT_EQ(buttons, expected);
+    EXPECT_EQ(Buttons(), expected);
     ExpectMoveTo(Records()[0], kLeft + 60, kTop + 70);
+    // Pressed on the held point, not where the user left the cursor.
+    ExpectButtonAt(Records()[1], MOUSEEVENTF_LEFTDOWN, kLeft + 60, kTop + 70);
   }
 }
 
@@ -369,11 +392,7 @@ TEST_F(MouseInputTest, SwappedButtonsPressThePhysicalButton) {
     } else {
       EXPECT_TRUE(ClickInRect(Handle(), 10, 10, 11, 11, c.button, false, 0, 0, 0));
     }
-    std::vector<DWORD> buttons;
-    for (const INPUT& r : Records()) {
-      if (!IsMove(r)) buttons.push_back(FlagsOf(r));
-    }
-    EXPECT_EQ(buttons, (std::vector<DWORD>{c.flags.down, c.flags.up}));
+    EXPECT_EQ(Buttons(), (std::vector<DWORD>{c.flags.down, c.flags.up}));
   }
   input.Clear();
   EXPECT_TRUE(MouseButtonDown(0, 0, 0));
@@ -504,6 +523,114 @@ TEST_F(LiveMouseInputTest, DragPressesAtTheStartAndReleasesAtTheEnd) {
   EXPECT_NEAR(received.front().client.y, 60, 1);
   EXPECT_NEAR(received.back().client.x, 250, 1);
   EXPECT_NEAR(received.back().client.y, 200, 1);
+}
+
+// Hands every record on to the real input stream and, once a chosen number
+// has gone, moves the cursor away as the window system does on its own when
+// a window comes up under the pointer (it reports a move to where the X
+// server last had it): the next press must still land on its own point.
+class CursorTakenAfter {
+ public:
+  CursorTakenAfter(size_t records, POINT to) {
+    after = records;
+    target = to;
+    sent = 0;
+    previous_ = SetSendInputFunction(&Forward);
+  }
+  ~CursorTakenAfter() { SetSendInputFunction(previous_); }
+  CursorTakenAfter(const CursorTakenAfter&) = delete;
+  CursorTakenAfter& operator=(const CursorTakenAfter&) = delete;
+
+ private:
+  static UINT WINAPI Forward(UINT count, LPINPUT inputs, int size) {
+    const UINT inserted = SendInput(count, inputs, size);
+    sent += count;
+    if (sent == after) SetCursorPos(target.x, target.y);
+    return inserted;
+  }
+  static size_t after;
+  static size_t sent;
+  static POINT target;
+  SendInputFunction previous_;
+};
+size_t CursorTakenAfter::after = 0;
+size_t CursorTakenAfter::sent = 0;
+POINT CursorTakenAfter::target{};
+
+bool IsPressMessage(UINT message) { return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK; }
+
+// Every press of every gesture lands on the point it checked, and every
+// release where it is meant to (a click's press point, a drag's end), on the
+// real window system: where the cursor already stands on the point (the
+// window system then drops the move that rides along with the button, and
+// must still deliver the button), and where the cursor was taken elsewhere on
+// the same window before the button event.
+TEST_F(LiveMouseInputTest, EveryButtonEventLandsOnItsPointWhereverTheCursorIs) {
+  enum Gesture { kClick, kDoubleClick, kDrag, kHold };
+  constexpr size_t kNever = 1000;
+  // Each case presses 20 px right of the one before, so that no press is
+  // read as the second click of the case before.
+  constexpr POINT kFirstPress{60, 70};
+  constexpr LONG kPressSpacing = 20;
+  constexpr POINT kDragBy{100, 50};
+  constexpr POINT kElsewhere{300, 250};  // on the window, far from every press
+  struct Case {
+    const char* name;
+    Gesture gesture;
+    size_t takenAfter;  // records sent before the cursor is taken
+    size_t presses;
+  };
+  const Case cases[] = {
+      {"click, cursor on the point", kClick, kNever, 1},
+      {"click, cursor taken after the move", kClick, 1, 1},
+      {"double click, cursor on the point", kDoubleClick, kNever, 2},
+      {"double click, cursor taken after the move", kDoubleClick, 1, 2},
+      {"double click, cursor taken between the clicks", kDoubleClick, 3, 2},
+      {"drag, cursor on the start", kDrag, kNever, 1},
+      {"drag, cursor taken after the move", kDrag, 1, 1},
+      {"press and hold, cursor taken after the move", kHold, 1, 1},
+      {"click, cursor taken while held", kClick, 2, 1},
+      {"double click, cursor taken while the second is held", kDoubleClick, 4, 2},
+      // move, down, three steps, the end: then the wait before the release
+      {"drag, cursor taken before the release", kDrag, 6, 1},
+  };
+  const HWND handle = window.Handle();
+  POINT press = kFirstPress;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    press.x += kPressSpacing;
+    window.ClearReceived();
+    CursorTakenAfter taken(c.takenAfter, POINT{kLeft + kElsewhere.x, kTop + kElsewhere.y});
+    bool ok = false;
+    switch (c.gesture) {
+      case kClick: ok = ClickAtPoint(handle, press.x, press.y, 0, false, 0, 0, 8); break;
+      case kDoubleClick: ok = DoubleClickAtPoint(handle, press.x, press.y, 0, false, 0, 20, 8); break;
+      case kDrag:
+        ok = DragMouse(handle, press.x, press.y, press.x + kDragBy.x, press.y + kDragBy.y, 4, 0, false, 0, 0,
+                       0, 0);
+        break;
+      case kHold: ok = PressAndHold(handle, press.x, press.y, 0, 20, false, false, 0); break;
+    }
+    EXPECT_TRUE(ok);
+    window.PumpUntil(WM_LBUTTONUP, c.presses);
+    std::vector<POINT> presses;
+    for (const auto& m : window.Received())
+      if (IsPressMessage(m.message)) presses.push_back(m.client);
+    ASSERT_EQ(presses.size(), c.presses);
+    for (const POINT& at : presses) {
+      // Normalised coordinates may land one pixel off.
+      EXPECT_NEAR(at.x, press.x, 1) << "pressed at " << at.x << "," << at.y;
+      EXPECT_NEAR(at.y, press.y, 1) << "pressed at " << at.x << "," << at.y;
+    }
+    const POINT release = c.gesture == kDrag ? POINT{press.x + kDragBy.x, press.y + kDragBy.y} : press;
+    EXPECT_EQ(window.CountOf(WM_LBUTTONUP), c.presses);
+    for (const auto& m : window.Received()) {
+      if (m.message != WM_LBUTTONUP) continue;
+      EXPECT_NEAR(m.client.x, release.x, 1) << "let go at " << m.client.x << "," << m.client.y;
+      EXPECT_NEAR(m.client.y, release.y, 1) << "let go at " << m.client.x << "," << m.client.y;
+    }
+    if (c.gesture == kDoubleClick) EXPECT_EQ(window.CountOf(WM_LBUTTONDBLCLK), 1u);
+  }
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ class PlaybackTest : public ::testing::Test {
     for (const INPUT& r : input.Records()) {
       if (!IsMove(r)) flags.push_back(ButtonFlagsOf(r));
     }
+    // Every press lands where its gesture's move went, the point checked.
+    EXPECT_EQ(PressesOffTheirMove(input.Records()), std::vector<size_t>{}) << "a press off its checked point";
     return flags;
   }
   size_t Moves() const { return input.Records().size() - Buttons().size(); }
@@ -291,9 +293,13 @@ TEST_F(PlaybackTest, MovePointsPlayAsClickOrDrag) {
       ExpectFirstMoveIn(c.box.x - 3, c.box.y - 3, c.box.x + 3, c.box.y + 3);
     } else {
       ExpectMoveAt(0, c.firstMove);
-      // The release comes right after the move to the target.
+      // The release comes right after the move to the target, and carries
+      // that point.
       const size_t upIndex = input.Records().size() - 2;
-      EXPECT_EQ(FlagsOf(input.Records()[upIndex]), static_cast<DWORD>(MOUSEEVENTF_LEFTUP));
+      const INPUT& up = input.Records()[upIndex];
+      EXPECT_EQ(FlagsOf(up), kAbsoluteMove | MOUSEEVENTF_LEFTUP);
+      EXPECT_EQ(up.mi.dx, RecordedInput::NormalX(kLeft + c.lastPress.x));
+      EXPECT_EQ(up.mi.dy, RecordedInput::NormalY(kTop + c.lastPress.y));
       ExpectMoveAt(upIndex - 1, c.lastPress);
     }
     // The move points stay for the next tick on the card table.

@@ -129,6 +129,8 @@ class LostGameTest : public ::testing::Test {
     // A button event may carry its own point.
     for (const INPUT& r : input.Records())
       if (!IsMove(r)) flags.push_back(ButtonFlagsOf(r));
+    // Every press lands on the point its check looked at.
+    EXPECT_EQ(PressesOffTheirMove(input.Records()), std::vector<size_t>{}) << "a press off its checked point";
     return flags;
   }
 
@@ -287,23 +289,27 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragGivenUpPutsTheCardBack) {
     if (c.release == Release::kNone) continue;
     const INPUT& release = r[r.size() - 2];
     EXPECT_EQ(FlagsOf(release) & MOUSEEVENTF_LEFTUP, static_cast<DWORD>(MOUSEEVENTF_LEFTUP));
-    // Where the button was let go of: the release's own point, or the last
-    // move before it.
-    size_t before = r.size() - 2;
-    while (before > 0 && !(FlagsOf(r[before]) & MOUSEEVENTF_MOVE)) --before;
+    // Every release carries the point it lets go at, never trusting the
+    // cursor to be still where the gesture left it.
+    ASSERT_TRUE(CarriesPoint(release)) << "let go wherever the cursor was";
     POINT expected{};
     switch (c.release) {
       case Release::kInPlace:
-        EXPECT_EQ(before, 0u) << "moved while the button was down";
+        // Every record that addressed a point, the presses and the release
+        // included, addressed the press point: nothing moved the cursor while
+        // the button was down.
+        for (size_t i = 0; i + 1 < r.size(); ++i) {
+          if (!CarriesPoint(r[i])) continue;
+          EXPECT_EQ(r[i].mi.dx, RecordedInput::NormalX(start.x)) << "record " << i << " moved off the press";
+          EXPECT_EQ(r[i].mi.dy, RecordedInput::NormalY(start.y)) << "record " << i << " moved off the press";
+        }
         continue;
       case Release::kAtEnd: expected = end; break;
       case Release::kAtStart: expected = start; break;
       case Release::kAtMovedStart: expected = POINT{start.x, start.y + kMovedBy}; break;
       case Release::kAtNudgedStart: expected = POINT{start.x + kNudgedBy, start.y}; break;
       case Release::kOffThePage: {
-        // The release carries its own point.
-        ASSERT_EQ(before, r.size() - 2);
-        const POINT at = RecordedInput::ScreenPointOf(r[before]);
+        const POINT at = RecordedInput::ScreenPointOf(release);
         const FakeDesktop& now = fake.Desktop();
         RECT page = now.rect;
         InflateRect(&page, kReleaseClearOfPage - 1, kReleaseClearOfPage - 1);
@@ -314,8 +320,8 @@ TEST_F(LostGameTest, GestureStopsBeforeThePressAndADragGivenUpPutsTheCardBack) {
       }
       case Release::kNone: break;
     }
-    EXPECT_EQ(r[before].mi.dx, RecordedInput::NormalX(expected.x));
-    EXPECT_EQ(r[before].mi.dy, RecordedInput::NormalY(expected.y));
+    EXPECT_EQ(release.mi.dx, RecordedInput::NormalX(expected.x));
+    EXPECT_EQ(release.mi.dy, RecordedInput::NormalY(expected.y));
   }
 }
 

@@ -55,3 +55,17 @@ POINT RecordedInput::ScreenPointOf(const INPUT& input) {
   return POINT{desk.left + std::lround(input.mi.dx * lastX / 65535.0),
                desk.top + std::lround(input.mi.dy * lastY / 65535.0)};
 }
+
+std::vector<size_t> PressesOffTheirMove(const std::vector<INPUT>& records) {
+  std::vector<size_t> off;
+  const INPUT* lastMove = nullptr;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const INPUT& r = records[i];
+    if (IsMove(r)) lastMove = &r;
+    if (!IsPressRecord(r)) continue;
+    const bool atTheMove = lastMove != nullptr && CarriesPoint(r) && r.mi.dx == lastMove->mi.dx &&
+                           r.mi.dy == lastMove->mi.dy;
+    if (!atTheMove) off.push_back(i);
+  }
+  return off;
+}

@@ -42,3 +42,17 @@ constexpr DWORD kVirtualDeskMove = kAbsoluteMove | MOUSEEVENTF_VIRTUALDESK;
 inline bool IsMove(const INPUT& input) { return input.mi.dwFlags == kAbsoluteMove; }
 // The button events of a record that may carry its own point.
 inline DWORD ButtonFlagsOf(const INPUT& input) { return input.mi.dwFlags & ~kVirtualDeskMove; }
+// Whether the record carries a point of its own (an absolute move rides
+// along with its button events).
+inline bool CarriesPoint(const INPUT& input) {
+  return (input.mi.dwFlags & kAbsoluteMove) == kAbsoluteMove;
+}
+inline bool IsPressRecord(const INPUT& input) {
+  return (input.mi.dwFlags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_MIDDLEDOWN)) != 0;
+}
+
+// The indexes of the button-down records that do not land where the
+// gesture's last plain move before them went, the point the press check
+// looked at: a down without a point of its own (it would land wherever the
+// window system has the cursor by then), or one carrying another point.
+std::vector<size_t> PressesOffTheirMove(const std::vector<INPUT>& records);
