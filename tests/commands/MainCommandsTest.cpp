@@ -55,7 +55,26 @@ class QuietDialog : public CBrenlowDlg {
       marksHandled.store(mark);
       return LRESULT{0};
     });
+    // What became of a menu the script did not see: entered, left, and why.
+    MapMessage(WM_ENTERMENULOOP, [this](WPARAM, LPARAM) {
+      menuLoopsEntered++;
+      return Default();
+    });
+    MapMessage(WM_EXITMENULOOP, [this](WPARAM, LPARAM) {
+      menuLoopsLeft++;
+      return Default();
+    });
+    MapMessage(WM_CANCELMODE, [this](WPARAM, LPARAM) {
+      modesCancelled++;
+      return Default();
+    });
   }
+  // The menu's story so far, for a failure's message.
+  std::string MenuStory() const {
+    return "menu loops entered " + std::to_string(menuLoopsEntered.load()) + ", left " +
+           std::to_string(menuLoopsLeft.load()) + ", modes cancelled " + std::to_string(modesCancelled.load());
+  }
+  std::atomic<int> menuLoopsEntered{0}, menuLoopsLeft{0}, modesCancelled{0};
   bool iconAtDestroy = false;
   std::atomic<bool> trayTimerArmed{false};
   void ArmTimer(UINT_PTR id, UINT periodMs) override {
@@ -212,6 +231,7 @@ TEST_F(MainCommandsTest, MinimiseToTheTrayAndBackByDoubleClickAndByRestore) {
   folder.WriteIni("[GENERAL]\r\nMinimizeToTray:=1\r\n");
   bool hiddenWithIcon = false, otherIconIgnored = false, backInFront = false, iconGoneAfterDouble = false;
   bool hiddenAgain = false, backByRestore = false, iconGoneAfterRestore = false, menuShown = false;
+  std::string story;
   RunDialog([&](HWND dialog) {
     ::PostMessageA(dialog, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     hiddenWithIcon = WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
@@ -237,6 +257,7 @@ TEST_F(MainCommandsTest, MinimiseToTheTrayAndBackByDoubleClickAndByRestore) {
     PostTray(dialog, WM_RBUTTONDOWN);
     HWND menu = nullptr;
     menuShown = WaitFor([&] { return (menu = OpenPopupMenu()) != nullptr; });
+    if (!menuShown) story = shown->MenuStory();
     if (menuShown) {
       PressMenuKey(menu, VK_DOWN);
       PressMenuKey(menu, VK_RETURN);
@@ -250,7 +271,7 @@ TEST_F(MainCommandsTest, MinimiseToTheTrayAndBackByDoubleClickAndByRestore) {
   EXPECT_TRUE(backInFront);
   EXPECT_TRUE(iconGoneAfterDouble);
   EXPECT_TRUE(hiddenAgain);
-  EXPECT_TRUE(menuShown);
+  EXPECT_TRUE(menuShown) << story;
   EXPECT_TRUE(backByRestore);
   EXPECT_TRUE(iconGoneAfterRestore);
 }
@@ -345,18 +366,20 @@ TEST_F(MainCommandsTest, TheEndOfTheSessionRemovesTheIcon) {
 
 TEST_F(MainCommandsTest, ExitInTheNotificationMenuClosesTheProgram) {
   bool menuShown = false;
+  std::string story;
   const INT_PTR result = RunDialog([&](HWND dialog) {
     ::PostMessageA(dialog, WM_TIMER, kTrayTimer, 0);
     WaitFor([&] { return !::IsWindowVisible(dialog) && TrayIconShown(); });
     PostTray(dialog, WM_CONTEXTMENU);
     HWND menu = nullptr;
     menuShown = WaitFor([&] { return (menu = OpenPopupMenu()) != nullptr; });
+    if (!menuShown) story = shown->MenuStory();
     // Restore, Options, Exit: the third item.
     for (int i = 0; i < 3 && menu; ++i) PressMenuKey(menu, VK_DOWN);
     if (menu) PressMenuKey(menu, VK_RETURN);
     if (!WaitForWindowGone(dialog, 3000)) ::PostMessageA(dialog, WM_CLOSE, 0, 0);
   });
-  EXPECT_TRUE(menuShown);
+  EXPECT_TRUE(menuShown) << story;
   EXPECT_NE(result, -1);
   EXPECT_FALSE(iconAtDestroy);
 }
