@@ -78,11 +78,12 @@ session_start_wine() {
   # Without a window manager, Wine waits 2 s for one whenever a managed
   # top-level window is hidden or destroyed; unmanaged windows close at once.
   "$wine_bin" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null || true
-  # A program reads that setting when it starts. The prefix's creation has
-  # already started the desktop's process (it draws the notification area)
-  # without it, and the session would keep that process to its end: a fresh
-  # prefix would run every test beside a managed notification area, slower
-  # and with focus changes an existing prefix never sees. Start afresh.
+  # The prefix's creation has already started the desktop's process (it
+  # draws the notification area), before the prefix was set up, and the
+  # session would keep it to its end: beside it the tests of the
+  # notification icon waited 2 s at a time, and a new prefix ran the suite
+  # unlike an existing one. Start afresh, so that it starts again like any
+  # other.
   if ((created)); then
     "$wineserver_bin" -k >/dev/null 2>&1 || true
     "$wineserver_bin" -w >/dev/null 2>&1 || true
