@@ -1,17 +1,13 @@
 #include "ReleasePoint.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
 
-bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-
 RECT Intersection(const RECT& a, const RECT& b) {
   RECT r{};
-  r.left = a.left > b.left ? a.left : b.left;
-  r.top = a.top > b.top ? a.top : b.top;
-  r.right = a.right < b.right ? a.right : b.right;
-  r.bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
+  ::IntersectRect(&r, &a, &b);
   return r;
 }
 
@@ -19,7 +15,7 @@ RECT Intersection(const RECT& a, const RECT& b) {
 // the hole. Empty bands are left out.
 std::vector<RECT> Without(const RECT& outer, const RECT& hole) {
   const RECT h = Intersection(outer, hole);
-  if (IsEmpty(h)) return IsEmpty(outer) ? std::vector<RECT>{} : std::vector<RECT>{outer};
+  if (::IsRectEmpty(&h)) return ::IsRectEmpty(&outer) ? std::vector<RECT>{} : std::vector<RECT>{outer};
   const RECT bands[] = {
       {outer.left, outer.top, outer.right, h.top},
       {outer.left, h.bottom, outer.right, outer.bottom},
@@ -28,17 +24,16 @@ std::vector<RECT> Without(const RECT& outer, const RECT& hole) {
   };
   std::vector<RECT> pieces;
   for (const RECT& band : bands)
-    if (!IsEmpty(band)) pieces.push_back(band);
+    if (!::IsRectEmpty(&band)) pieces.push_back(band);
   return pieces;
 }
-
-LONG Clamp(LONG v, LONG low, LONG high) { return v < low ? low : (v > high ? high : v); }
 
 // The point of the pieces nearest to `aim`; false when there are none.
 bool NearestPoint(const std::vector<RECT>& pieces, POINT aim, POINT* point) {
   long long best = LLONG_MAX;
   for (const RECT& piece : pieces) {
-    const POINT p{Clamp(aim.x, piece.left, piece.right - 1), Clamp(aim.y, piece.top, piece.bottom - 1)};
+    const POINT p{std::clamp(aim.x, piece.left, piece.right - 1),
+                  std::clamp(aim.y, piece.top, piece.bottom - 1)};
     const long long dx = p.x - aim.x, dy = p.y - aim.y;
     const long long distance = dx * dx + dy * dy;
     if (distance < best) {
@@ -63,7 +58,7 @@ bool PointOffThePage(const RECT& window, const RECT& page, const std::vector<REC
   for (const RECT& band : Without(window, clear))
     for (const RECT& monitor : monitors) {
       const RECT piece = Intersection(band, monitor);
-      if (!IsEmpty(piece)) frame.push_back(piece);
+      if (!::IsRectEmpty(&piece)) frame.push_back(piece);
     }
   if (NearestPoint(frame, aim, point)) return true;
   // None of the frame is on a monitor: beside the window. Every piece of a

@@ -236,8 +236,9 @@ bool GameScreen::LocateGame() {
   // holds that window's pixels where the page lies under it (a notice over
   // a column reads as an empty column, a King would be played there). It is
   // checked before the copy and again after it, so that a window that came
-  // up while the screen was copied throws the copy away too. The anchor is
-  // kept for the search, so reading goes on at once when the page is clear.
+  // up while the screen was copied throws the copy away too. The game counts
+  // as not found, yet the search keeps where it last found the table, so
+  // reading goes on at once when the page is clear.
   CheckedCopyTicks checks;
   checks.firstCheckFrom = ::GetTickCount();
   if (AreaUnderAnotherWindow(gameWindow, page)) return ThrowCoveredReadingAway();
