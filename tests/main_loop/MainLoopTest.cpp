@@ -485,6 +485,71 @@ TEST_F(MainLoopTest, MonitoringStatusSaysThinkingWhileTheWorkerComputes) {
   });
 }
 
+// A notice over part of the game's page, as the program meets one: topmost,
+// taking no focus. Gone with the object.
+class PageCover {
+ public:
+  explicit PageCover(HWND game) {
+    RECT gameRect{};
+    ::GetWindowRect(game, &gameRect);
+    const int x = (gameRect.left + gameRect.right) / 2, y = (gameRect.top + gameRect.bottom) / 2;
+    window_ = ::CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, "STATIC", "notice",
+                                WS_POPUP, x, y, kSide, kSide, nullptr, nullptr, ::GetModuleHandleA(nullptr),
+                                nullptr);
+    ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+  }
+  ~PageCover() {
+    if (window_) ::DestroyWindow(window_);
+  }
+  PageCover(const PageCover&) = delete;
+  PageCover& operator=(const PageCover&) = delete;
+  bool Shown() const { return window_ != nullptr && ::IsWindowVisible(window_); }
+
+ private:
+  static constexpr int kSide = 120;
+  HWND window_ = nullptr;
+};
+
+// A tick that finds the page under another window says so and takes nothing
+// from the reading: no engine is asked, with auto-play off or on; the tick
+// after the notice has gone reads the page again.
+TEST_F(MainLoopTest, ACoveredPageIsNeitherHintedNorPlayedFromAndTheStatusSaysWhy) {
+  const struct {
+    bool autoPlay;
+    UINT_PTR timer;
+  } cases[] = {{false, kMonitorTimer}, {true, kAutoPlayTimer}};
+  ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
+  Run([&](HeldTimersDialog& d) {
+    AlwaysHint = true;  // a clear page's monitoring tick asks the engine for a hint
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.autoPlay ? "auto-play on" : "auto-play off");
+      ASSERT_TRUE(WaitFor([] { return !EngineWorkerRunning.load(); }));
+      ASSERT_TRUE(d.FindGame());
+      if (AutoPlayActive != c.autoPlay) d.OnAutoPlay();
+      d.SetReadyForStep(true);
+      {
+        PageCover cover(simulator.Window());
+        ASSERT_TRUE(cover.Shown());
+        ForgetEnginesState();
+        d.Expire(c.timer);
+        EXPECT_TRUE(GameCovered);
+        EXPECT_FALSE(EngineAsked()) << "a covered reading was given to the engine";
+        // The monitoring tick that follows, as the timers run during auto-play.
+        d.Expire(kMonitorTimer);
+        EXPECT_EQ(d.Text(kStatusSlot), "Game partly covered");
+        EXPECT_FALSE(EngineAsked());
+      }
+      ForgetEnginesState();
+      for (int i = 0; i < kLocateAttempts && !d.Screen().IsGameFound(); ++i) d.Expire(kMonitorTimer);
+      d.Expire(c.timer);
+      EXPECT_FALSE(GameCovered);
+      EXPECT_TRUE(EngineAsked()) << "the clear page's tick did not read it again";
+      if (AutoPlayActive) d.SwitchAutoPlayOff();
+      ASSERT_TRUE(WaitFor([] { return !EngineWorkerRunning.load(); }));
+    }
+  });
+}
+
 TEST_F(MainLoopTest, AutoPlayGoesOffWhenTheGameWindowIsLost) {
   ASSERT_TRUE(ShowScene({"--screen", "table", "--table-scene", "moves"}));
   Run([](HeldTimersDialog& d) {
