@@ -96,7 +96,7 @@ TEST(WindowCoverage, OnlyWindowsAboveTheGameThatShowCoverIt) {
   struct Case {
     const char* name;
     // Makes the windows of the case around the game (shown), returns them.
-    std::function<std::vector<HWND>(HWND game, std::vector<std::unique_ptr<Plain>>& made)> make;
+    std::function<void(HWND game, std::vector<std::unique_ptr<Plain>>& made)> make;
     bool areaCovered;
     bool pointCovered;  // at kOnCover
     bool madeAboveGame = true;
@@ -105,12 +105,18 @@ TEST(WindowCoverage, OnlyWindowsAboveTheGameThatShowCoverIt) {
     return [r, style, ownedByGame](HWND game, std::vector<std::unique_ptr<Plain>>& made) {
       made.push_back(std::make_unique<Plain>(r, style, ownedByGame ? game : nullptr));
       made.back()->Show();
-      return std::vector<HWND>{made.back()->Handle()};
+    };
+  };
+  // A topmost layered window over the page's corner, drawn at alpha.
+  auto layered = [](DWORD style, BYTE alpha) {
+    return [style, alpha](HWND, std::vector<std::unique_ptr<Plain>>& made) {
+      made.push_back(std::make_unique<Plain>(kCorner, WS_EX_TOPMOST | WS_EX_LAYERED | style));
+      SetLayeredWindowAttributes(made.back()->Handle(), 0, alpha, LWA_ALPHA);
+      made.back()->Show();
     };
   };
   const Case cases[] = {
-      {"nothing above the game", [](HWND, std::vector<std::unique_ptr<Plain>>&) { return std::vector<HWND>{}; },
-       false, false},
+      {"nothing above the game", [](HWND, std::vector<std::unique_ptr<Plain>>&) {}, false, false},
       {"a topmost window over part of the page", one(kCorner, WS_EX_TOPMOST, false), true, true},
       {"a window raised over part of the page", one(kCorner, 0, false), true, true},
       {"the game's own popup over part of the page", one(kCorner, 0, true), true, true},
@@ -122,40 +128,18 @@ TEST(WindowCoverage, OnlyWindowsAboveTheGameThatShowCoverIt) {
       {"a hidden window over the page",
        [](HWND, std::vector<std::unique_ptr<Plain>>& made) {
          made.push_back(std::make_unique<Plain>(kCorner, WS_EX_TOPMOST));
-         return std::vector<HWND>{made.back()->Handle()};
        },
        false, false},
-      {"a layered window drawn wholly transparent",
-       [](HWND, std::vector<std::unique_ptr<Plain>>& made) {
-         made.push_back(std::make_unique<Plain>(kCorner, WS_EX_TOPMOST | WS_EX_LAYERED));
-         SetLayeredWindowAttributes(made.back()->Handle(), 0, 0, LWA_ALPHA);
-         made.back()->Show();
-         return std::vector<HWND>{made.back()->Handle()};
-       },
-       false, false},
-      {"a layered window drawn half transparent",
-       [](HWND, std::vector<std::unique_ptr<Plain>>& made) {
-         made.push_back(std::make_unique<Plain>(kCorner, WS_EX_TOPMOST | WS_EX_LAYERED));
-         SetLayeredWindowAttributes(made.back()->Handle(), 0, 128, LWA_ALPHA);
-         made.back()->Show();
-         return std::vector<HWND>{made.back()->Handle()};
-       },
-       true, true},
+      {"a layered window drawn wholly transparent", layered(0, 0), false, false},
+      {"a layered window drawn half transparent", layered(0, 128), true, true},
       // Draws over the page, but a press goes through it to the game.
-      {"a click-through window over part of the page",
-       [](HWND, std::vector<std::unique_ptr<Plain>>& made) {
-         made.push_back(std::make_unique<Plain>(kCorner, WS_EX_TOPMOST | WS_EX_LAYERED | WS_EX_TRANSPARENT));
-         SetLayeredWindowAttributes(made.back()->Handle(), 0, 255, LWA_ALPHA);
-         made.back()->Show();
-         return std::vector<HWND>{made.back()->Handle()};
-       },
+      {"a click-through window over part of the page", layered(WS_EX_TRANSPARENT, 255),
        true, false},
       {"a cloaked window over the page",
        [](HWND, std::vector<std::unique_ptr<Plain>>& made) {
          made.push_back(std::make_unique<Plain>(kCorner, WS_EX_TOPMOST));
          made.back()->Show();
          cloakedWindow = made.back()->Handle();
-         return std::vector<HWND>{made.back()->Handle()};
        },
        false, false},
       {"a window below the game, over its whole rectangle",
@@ -163,7 +147,6 @@ TEST(WindowCoverage, OnlyWindowsAboveTheGameThatShowCoverIt) {
          made.push_back(std::make_unique<Plain>(RECT{600, 400, 1200, 900}));
          made.back()->Show();
          SetWindowPos(game, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-         return std::vector<HWND>{made.back()->Handle()};
        },
        false, false, false},
       {"a cloaked window and a window of no size above a plain cover",
@@ -175,7 +158,6 @@ TEST(WindowCoverage, OnlyWindowsAboveTheGameThatShowCoverIt) {
          cloakedWindow = made.back()->Handle();
          made.push_back(std::make_unique<Plain>(RECT{720, 550, 720, 550}, WS_EX_TOPMOST));
          made.back()->Show();
-         return std::vector<HWND>{};
        },
        true, true},
   };
