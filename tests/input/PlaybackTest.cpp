@@ -69,6 +69,18 @@ class PlaybackTest : public ::testing::Test {
     input.Clear();
   }
 
+  // A fresh stuck table: the flags and counts a special button resets are
+  // set, the special button `code` lies at buttonRect and a column card (3)
+  // on the page beside it.
+  void StuckTableWithSpecialButton(int code, RECT buttonRect) {
+    SetUp();
+    screen.ElementRect[code] = buttonRect;
+    screen.ElementRect[3] = RECT{100, 100, 140, 120};
+    StuckFlag = true;
+    RepeatMoveCount = 7;
+    Element20Count = 3;
+  }
+
   static void SetMovePoints(int x, int y, int x2, int y2) {
     MovePoints.x = x;
     MovePoints.y = y;
@@ -226,11 +238,7 @@ TEST_F(PlaybackTest, SpecialButtonsResetTheProgressFlagsClickedOrNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    SetUp();
-    screen.ElementRect[c.code] = c.rect;
-    StuckFlag = true;
-    RepeatMoveCount = 7;
-    Element20Count = 3;
+    StuckTableWithSpecialButton(c.code, c.rect);
     Play({c.code});
     EXPECT_TRUE(ForceRethink);
     EXPECT_FALSE(StuckFlag);
@@ -429,12 +437,7 @@ TEST_F(PlaybackTest, AbandonedElementClickChangesNoCounterAndEndsTheStep) {
   // the element after them is not played either.
   for (int code : {15, 16, 17}) {
     SCOPED_TRACE(code);
-    SetUp();
-    screen.ElementRect[code] = RECT{300, 400, 340, 420};
-    screen.ElementRect[3] = RECT{100, 100, 140, 120};
-    StuckFlag = true;
-    RepeatMoveCount = 7;
-    Element20Count = 3;
+    StuckTableWithSpecialButton(code, RECT{300, 400, 340, 420});
     FakeWindowQuery fake(game->Handle(), rect);
     fake.LoseGameAfter(1, [this] { return input.Records().size(); },
                        [](FakeDesktop& d) { d.foreground = FakeOtherWindow(); });
@@ -457,12 +460,7 @@ TEST_F(PlaybackTest, SpecialClickCutShortAfterItsPressIsFollowedAsPressedAndEnds
   GetWindowRect(game->Handle(), &rect);
   for (int code : {15, 17}) {
     SCOPED_TRACE(code);
-    SetUp();
-    screen.ElementRect[code] = RECT{300, 400, 340, 420};
-    screen.ElementRect[3] = RECT{100, 100, 140, 120};
-    StuckFlag = true;
-    RepeatMoveCount = 7;
-    Element20Count = 3;
+    StuckTableWithSpecialButton(code, RECT{300, 400, 340, 420});
     FakeWindowQuery fake(game->Handle(), rect);
     fake.LoseGameAfter(2, [this] { return input.Records().size(); },
                        [](FakeDesktop& d) { OffsetRect(&d.rect, 10, 0); });
